@@ -1,0 +1,234 @@
+#include "platform/Controls.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QMessageBox>
+#include <QTabBar>
+#include <QVariant>
+#include <cmath>
+
+namespace Platform {
+
+namespace {
+
+int toPixels(int twips) { return static_cast<int>(std::lround(twips / double(TwipsPerPixel))); }
+
+// A remembered twips value counts only while the widget still has the pixel
+// value it produced; otherwise the widget was moved or sized from outside.
+int twipsOf(const QWidget *w, const char *key, int pixels)
+{
+    const QVariant v = w->property(key);
+    if (v.isValid() && toPixels(v.toInt()) == pixels)
+        return v.toInt();
+    return pixels * TwipsPerPixel;
+}
+
+MsgBoxHook g_msgBoxHook = nullptr;
+
+} // namespace
+
+int Left(const QWidget *w) { return twipsOf(w, "twipsLeft", w->x()); }
+int Top(const QWidget *w) { return twipsOf(w, "twipsTop", w->y()); }
+int Width(const QWidget *w) { return twipsOf(w, "twipsWidth", w->width()); }
+int Height(const QWidget *w) { return twipsOf(w, "twipsHeight", w->height()); }
+
+void SetLeft(QWidget *w, int twips)
+{
+    w->setProperty("twipsLeft", twips);
+    w->move(toPixels(twips), w->y());
+}
+
+void SetTop(QWidget *w, int twips)
+{
+    w->setProperty("twipsTop", twips);
+    w->move(w->x(), toPixels(twips));
+}
+
+void SetWidth(QWidget *w, int twips)
+{
+    twips = std::max(twips, 0);
+    w->setProperty("twipsWidth", twips);
+    w->resize(toPixels(twips), w->height());
+}
+
+void SetHeight(QWidget *w, int twips)
+{
+    twips = std::max(twips, 0);
+    w->setProperty("twipsHeight", twips);
+    w->resize(w->width(), toPixels(twips));
+}
+
+void SetGeometry(QWidget *w, int left, int top, int width, int height)
+{
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    w->setProperty("twipsLeft", left);
+    w->setProperty("twipsTop", top);
+    w->setProperty("twipsWidth", width);
+    w->setProperty("twipsHeight", height);
+    w->setGeometry(toPixels(left), toPixels(top), toPixels(width), toPixels(height));
+}
+
+bool Enabled(const QWidget *w) { return !w->testAttribute(Qt::WA_ForceDisabled); }
+
+bool Visible(const QWidget *w)
+{
+    if (w->isWindow())
+        return w->isVisible();
+    return !(w->testAttribute(Qt::WA_WState_ExplicitShowHide) && w->testAttribute(Qt::WA_WState_Hidden));
+}
+
+void SetEnabled(QWidget *w, bool on) { w->setEnabled(on); }
+void SetVisible(QWidget *w, bool on) { w->setVisible(on); }
+
+QColor ColorFromValue(int value)
+{
+    return QColor(value & 0xff, (value >> 8) & 0xff, (value >> 16) & 0xff);
+}
+
+// ---------------------------------------------------------------- ComboBox
+
+ComboBox::ComboBox(QWidget *parent, bool editable) : QComboBox(parent)
+{
+    setEditable(editable);
+    setInsertPolicy(QComboBox::NoInsert);
+    setMaxVisibleItems(20);
+    if (editable)
+        setCompleter(nullptr);
+}
+
+QString ComboBox::Text() const { return isEditable() ? currentText() : currentText(); }
+
+void ComboBox::SetText(const QString &text)
+{
+    const int i = findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (i >= 0) {
+        setCurrentIndex(i);
+        if (isEditable())
+            setEditText(text);
+    } else if (isEditable()) {
+        setEditText(text);
+    }
+}
+
+void ComboBox::Clear()
+{
+    const QString typed = isEditable() ? currentText() : QString();
+    clear();
+    if (isEditable())
+        setEditText(QString());
+    Q_UNUSED(typed);
+}
+
+void ComboBox::focusInEvent(QFocusEvent *e)
+{
+    QComboBox::focusInEvent(e);
+    // A closing drop-down and a re-activated window give the focus back; the
+    // control had it already, so it is no new GotFocus.
+    if (e->reason() == Qt::PopupFocusReason || e->reason() == Qt::ActiveWindowFocusReason)
+        return;
+    emit GotFocus();
+}
+
+// ------------------------------------------------------------ OptionButton
+
+OptionButton::OptionButton(const QString &caption, QWidget *parent) : QRadioButton(caption, parent)
+{
+    connect(this, &QAbstractButton::pressed, this, [this] { m_clickSent = false; });
+    connect(this, &QAbstractButton::toggled, this, [this](bool on) {
+        if (on) {
+            m_clickSent = true;
+            emit Click();
+        }
+    });
+    // A click on the option already selected raises Click too.
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (!m_clickSent)
+            emit Click();
+        m_clickSent = false;
+    });
+}
+
+void OptionButton::SetValue(bool on)
+{
+    if (on) {
+        setChecked(true);
+        m_clickSent = false;
+        return;
+    }
+    if (!isChecked())
+        return;
+    const bool exclusive = autoExclusive();
+    setAutoExclusive(false);
+    setChecked(false);
+    setAutoExclusive(exclusive);
+}
+
+void OptionButton::SetForeColor(int value)
+{
+    m_foreColor = value;
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, ColorFromValue(value));
+    p.setColor(QPalette::ButtonText, ColorFromValue(value));
+    p.setColor(QPalette::Text, ColorFromValue(value));
+    setPalette(p);
+}
+
+// ------------------------------------------------------------------ Ribbon
+
+Ribbon::Ribbon(const QString &caption, QWidget *parent) : QPushButton(caption, parent)
+{
+    setCheckable(true);
+    setAutoExclusive(true);
+    connect(this, &QAbstractButton::clicked, this, [this] { emit Click(); });
+}
+
+void Ribbon::SetValue(bool on)
+{
+    const QSignalBlocker block(this);
+    if (on) {
+        setChecked(true);
+        return;
+    }
+    setAutoExclusive(false);
+    setChecked(false);
+    setAutoExclusive(true);
+}
+
+// ----------------------------------------------------------------- TextBox
+
+TextBox::TextBox(QWidget *parent) : QLineEdit(parent)
+{
+    setReadOnly(true);
+}
+
+// -------------------------------------------------------------- TabControl
+
+TabControl::TabControl(QWidget *parent) : QTabWidget(parent)
+{
+    connect(this, &QTabWidget::currentChanged, this, [this](int index) {
+        const int previous = m_previous;
+        m_previous = index;
+        emit Click(previous);
+    });
+}
+
+void TabControl::SetTabsEnabled(bool on) { tabBar()->setEnabled(on); }
+bool TabControl::TabsEnabled() const { return tabBar()->isEnabled(); }
+
+// ------------------------------------------------------------------ MsgBox
+
+void SetMsgBoxHook(MsgBoxHook hook) { g_msgBoxHook = hook; }
+
+void MsgBox(const QString &prompt, const QString &title, QWidget *parent)
+{
+    const QString caption = title.isEmpty() ? QCoreApplication::applicationName() : title;
+    if (g_msgBoxHook) {
+        g_msgBoxHook(prompt, caption);
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, caption, prompt, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+} // namespace Platform
