@@ -24,6 +24,7 @@ int twipsOf(const QWidget *w, const char *key, int pixels)
 }
 
 MsgBoxHook g_msgBoxHook = nullptr;
+MsgBoxOkCancelHook g_msgBoxOkCancelHook = nullptr;
 
 } // namespace
 
@@ -229,6 +230,20 @@ void MsgBox(const QString &prompt, const QString &title, QWidget *parent)
     }
     QMessageBox box(QMessageBox::NoIcon, caption, prompt, QMessageBox::Ok, parent);
     box.exec();
+}
+
+void SetMsgBoxOkCancelHook(MsgBoxOkCancelHook hook) { g_msgBoxOkCancelHook = hook; }
+
+bool MsgBoxOkCancel(const QString &prompt, const QString &title, QWidget *parent)
+{
+    const QString caption = title.isEmpty() ? QCoreApplication::applicationName() : title;
+    if (g_msgBoxOkCancelHook)
+        return g_msgBoxOkCancelHook(prompt, caption);
+    QString shown = prompt;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QMessageBox box(QMessageBox::NoIcon, caption, shown, QMessageBox::Ok | QMessageBox::Cancel, parent);
+    box.setDefaultButton(QMessageBox::Ok);
+    return box.exec() == QMessageBox::Ok;
 }
 
 } // namespace Platform

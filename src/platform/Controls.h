@@ -125,4 +125,10 @@ void MsgBox(const QString &prompt, const QString &title = QString(), QWidget *pa
 using MsgBoxHook = void (*)(const QString &prompt, const QString &title);
 void SetMsgBoxHook(MsgBoxHook hook);
 
+// Message box with OK and Cancel; true when the user chose OK.
+bool MsgBoxOkCancel(const QString &prompt, const QString &title = QString(), QWidget *parent = nullptr);
+// Tests answer OK/Cancel boxes through a hook (true = OK).
+using MsgBoxOkCancelHook = bool (*)(const QString &prompt, const QString &title);
+void SetMsgBoxOkCancelHook(MsgBoxOkCancelHook hook);
+
 } // namespace Platform

@@ -1,6 +1,10 @@
 #include "platform/NumberFormat.h"
 
+#include <QHash>
+
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 
 namespace Platform {
 
@@ -71,10 +75,16 @@ Decimal FifteenDigits(double magnitude)
         return d;
     }
     // "d.dddddddddddddde+XX": fifteen significant digits.
-    const QString text = QString::number(magnitude, 'e', 14);
-    const qsizetype e = text.indexOf(u'e');
-    d.digits = text.left(e).remove(u'.');
-    d.pointPos = text.mid(e + 1).toInt() + 1;
+    char text[40];
+    std::snprintf(text, sizeof text, "%.14e", magnitude);
+    const char *e = std::strchr(text, 'e');
+    char digits[20];
+    int n = 0;
+    for (const char *c = text; c != e; ++c)
+        if (*c != '.')
+            digits[n++] = *c;
+    d.digits = QString::fromLatin1(digits, n);
+    d.pointPos = std::atoi(e + 1) + 1;
     return d;
 }
 
@@ -132,11 +142,21 @@ QString Group(const QString &digits)
     return out;
 }
 
+// The few patterns the program uses are parsed once each.
+const Pattern &CachedPattern(const QString &text)
+{
+    static QHash<QString, Pattern> cache;
+    auto it = cache.constFind(text);
+    if (it == cache.constEnd())
+        it = cache.insert(text, ParsePattern(text));
+    return *it;
+}
+
 } // namespace
 
 QString Format(double value, const QString &pattern)
 {
-    const Pattern p = ParsePattern(pattern);
+    const Pattern &p = CachedPattern(pattern);
     if (!std::isfinite(value))
         return p.prefix + QString::number(value) + p.suffix;
 

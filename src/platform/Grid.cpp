@@ -1,0 +1,299 @@
+#include "platform/Grid.h"
+
+#include <QHeaderView>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Controls.h"
+
+namespace Platform {
+
+namespace {
+
+int ToPixels(int twips) { return static_cast<int>(std::lround(twips / double(TwipsPerPixel))); }
+
+Qt::Alignment AlignmentOf(QChar mark)
+{
+    if (mark == u'^')
+        return Qt::AlignHCenter | Qt::AlignVCenter;
+    if (mark == u'>')
+        return Qt::AlignRight | Qt::AlignVCenter;
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+} // namespace
+
+Grid::Grid(QWidget *parent) : QTableWidget(parent)
+{
+    setColumnCount(0);
+    setRowCount(0);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setWordWrap(false);
+    verticalHeader()->setVisible(false);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    QHeaderView *header = horizontalHeader();
+    header->setVisible(false);
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setTextElideMode(Qt::ElideNone);
+    header->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    header->setHighlightSections(false);
+    header->setSectionsClickable(false);
+}
+
+int Grid::Rows() const { return rowCount() + m_fixedRows; }
+
+void Grid::SetRows(int rows)
+{
+    rows = std::max(rows, 0);
+    if (rows < m_fixedRows)
+        SetFixedRows(rows);
+    setRowCount(rows - m_fixedRows);
+}
+
+void Grid::SetCols(int cols)
+{
+    setColumnCount(std::max(cols, 0));
+}
+
+void Grid::SetFixedRows(int fixedRows)
+{
+    fixedRows = std::clamp(fixedRows, 0, 1);
+    if (fixedRows == m_fixedRows)
+        return;
+    if (fixedRows == 1) {
+        // Row 0 becomes the header: its texts move into the fixed row.
+        if (rowCount() == 0)
+            insertRow(0);
+        for (int c = 0; c < columnCount(); ++c) {
+            const QTableWidgetItem *cell = item(0, c);
+            SetHeaderText(c, cell ? cell->text() : QString());
+        }
+        removeRow(0);
+        horizontalHeader()->setVisible(true);
+    } else {
+        // The header goes back into the table as row 0.
+        insertRow(0);
+        for (int c = 0; c < columnCount(); ++c) {
+            const QString text = HeaderText(c);
+            if (!text.isEmpty())
+                setItem(0, c, new QTableWidgetItem(text));
+            SetHeaderText(c, QString());
+        }
+        horizontalHeader()->setVisible(false);
+    }
+    m_fixedRows = fixedRows;
+}
+
+QString Grid::HeaderText(int col) const
+{
+    const QTableWidgetItem *h = horizontalHeaderItem(col);
+    return h ? h->text() : QString();
+}
+
+void Grid::SetHeaderText(int col, const QString &text)
+{
+    QTableWidgetItem *h = horizontalHeaderItem(col);
+    if (!h) {
+        h = new QTableWidgetItem;
+        setHorizontalHeaderItem(col, h);
+    }
+    h->setText(text);
+}
+
+QString Grid::TextMatrix(int row, int col) const
+{
+    if (col < 0 || col >= columnCount() || row < 0 || row >= Rows())
+        return QString();
+    if (row < m_fixedRows)
+        return HeaderText(col);
+    const QTableWidgetItem *cell = item(row - m_fixedRows, col);
+    return cell ? cell->text() : QString();
+}
+
+void Grid::SetTextMatrix(int row, int col, const QString &text)
+{
+    if (col < 0 || col >= columnCount() || row < 0 || row >= Rows())
+        return;
+    if (row < m_fixedRows) {
+        SetHeaderText(col, text);
+        return;
+    }
+    QTableWidgetItem *cell = item(row - m_fixedRows, col);
+    if (cell)
+        cell->setText(text);
+    else
+        setItem(row - m_fixedRows, col, new QTableWidgetItem(text));
+}
+
+void Grid::AddItem(const QString &rowText, int position)
+{
+    const QStringList parts = rowText.split(u'\t');
+    if (parts.size() > columnCount())
+        setColumnCount(int(parts.size()));
+    position = std::clamp(position, 0, Rows());
+    if (position < m_fixedRows) {
+        // A row put in front of the header takes the header's place; the
+        // header's texts become the first table row.
+        SetFixedRows(0);
+        insertRow(position);
+        for (int c = 0; c < parts.size(); ++c)
+            setItem(position, c, new QTableWidgetItem(parts[c]));
+        SetFixedRows(1);
+        return;
+    }
+    const int r = position - m_fixedRows;
+    insertRow(r);
+    for (int c = 0; c < parts.size(); ++c)
+        setItem(r, c, new QTableWidgetItem(parts[c]));
+}
+
+void Grid::RemoveItem(int row)
+{
+    if (row < m_fixedRows || row >= Rows())
+        return;
+    removeRow(row - m_fixedRows);
+    ApplySelection();   // the current row keeps its number
+}
+
+void Grid::Clear()
+{
+    clearContents();
+    for (int c = 0; c < columnCount(); ++c)
+        if (horizontalHeaderItem(c))
+            horizontalHeaderItem(c)->setText(QString());
+}
+
+void Grid::SetFormatString(const QString &format)
+{
+    const QStringList fields = format.split(u'|');
+    setColumnCount(int(fields.size()));
+    for (int c = 0; c < fields.size(); ++c) {
+        QString title = fields[c];
+        Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
+        if (!title.isEmpty() && QStringLiteral("<^>").contains(title.at(0))) {
+            align = AlignmentOf(title.at(0));
+            title.remove(0, 1);
+        }
+        if (m_fixedRows == 1) {
+            SetHeaderText(c, title);
+            horizontalHeaderItem(c)->setTextAlignment(align | Qt::Alignment(Qt::TextWordWrap));
+        } else if (rowCount() > 0) {
+            SetTextMatrix(0, c, title);
+        }
+    }
+}
+
+void Grid::SetRowHeight(int row, int twips)
+{
+    if (row < m_fixedRows) {
+        horizontalHeader()->setFixedHeight(ToPixels(twips));
+        return;
+    }
+    if (row < Rows())
+        setRowHeight(row - m_fixedRows, ToPixels(twips));
+}
+
+void Grid::SetColWidth(int col, int twips)
+{
+    if (col >= 0 && col < columnCount())
+        setColumnWidth(col, ToPixels(twips));
+}
+
+void Grid::FitColToHeading(int col)
+{
+    if (col < 0 || col >= columnCount())
+        return;
+    const QString text = HeaderText(col);
+    int width = 0;
+    for (const QString &word : text.split(u' ', Qt::SkipEmptyParts))
+        width = std::max(width, horizontalHeader()->fontMetrics().horizontalAdvance(word));
+    setColumnWidth(col, std::max(width + 16, 24));
+}
+
+int Grid::Row() const { return m_row; }
+int Grid::Col() const { return m_col; }
+
+void Grid::SetRow(int row)
+{
+    m_row = row;
+    m_rowSel = row;
+    ApplySelection();
+}
+
+void Grid::SetCol(int col)
+{
+    m_col = col;
+    m_colSel = col;
+    ApplySelection();
+}
+
+void Grid::SetRowSel(int row)
+{
+    m_rowSel = row;
+    ApplySelection();
+}
+
+void Grid::SetColSel(int col)
+{
+    m_colSel = col;
+    ApplySelection();
+}
+
+void Grid::SelectToEnd()
+{
+    m_col = 0;
+    m_rowSel = Rows() - 1;
+    m_colSel = Cols() - 1;
+    ApplySelection();
+}
+
+void Grid::ApplySelection()
+{
+    clearSelection();
+    const int top = std::min(m_row, m_rowSel) - m_fixedRows;
+    const int bottom = std::max(m_row, m_rowSel) - m_fixedRows;
+    const int left = std::min(m_col, m_colSel);
+    const int right = std::max(m_col, m_colSel);
+    const int firstRow = std::max(top, 0);
+    const int lastRow = std::min(bottom, rowCount() - 1);
+    const int firstCol = std::max(left, 0);
+    const int lastCol = std::min(right, columnCount() - 1);
+    if (firstRow > lastRow || firstCol > lastCol)
+        return;
+    setCurrentCell(std::clamp(m_row - m_fixedRows, firstRow, lastRow), std::clamp(m_col, firstCol, lastCol),
+                   QItemSelectionModel::NoUpdate);
+    setRangeSelected(QTableWidgetSelectionRange(firstRow, firstCol, lastRow, lastCol), true);
+}
+
+QString Grid::Clip() const
+{
+    const QList<QTableWidgetSelectionRange> ranges = selectedRanges();
+    if (ranges.isEmpty())
+        return QString();
+    int top = ranges[0].topRow(), bottom = ranges[0].bottomRow();
+    int left = ranges[0].leftColumn(), right = ranges[0].rightColumn();
+    for (const QTableWidgetSelectionRange &r : ranges) {
+        top = std::min(top, r.topRow());
+        bottom = std::max(bottom, r.bottomRow());
+        left = std::min(left, r.leftColumn());
+        right = std::max(right, r.rightColumn());
+    }
+    QString clip;
+    for (int r = top; r <= bottom; ++r) {
+        if (r > top)
+            clip += u'\r';
+        for (int c = left; c <= right; ++c) {
+            if (c > left)
+                clip += u'\t';
+            const QTableWidgetItem *cell = item(r, c);
+            if (cell)
+                clip += cell->text();
+        }
+    }
+    return clip;
+}
+
+} // namespace Platform

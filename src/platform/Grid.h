@@ -1,0 +1,72 @@
+#pragma once
+// A spreadsheet-style grid over QTableWidget, addressed the way the results
+// windows work with it: rows counted from 0 with the fixed (header) row
+// included, rows added as TAB-separated text, a header made from a format
+// string ("<Index|^Period|..."), and the selection read as text.
+//
+// The one fixed row is kept in the table's horizontal header, so it stays in
+// view while the rows scroll under it; every other row is a table row.
+#include <QString>
+#include <QTableWidget>
+
+namespace Platform {
+
+class Grid : public QTableWidget {
+    Q_OBJECT
+public:
+    explicit Grid(QWidget *parent = nullptr);
+
+    // Rows and columns, the fixed row included.
+    int Rows() const;
+    void SetRows(int rows);
+    int Cols() const { return columnCount(); }
+    void SetCols(int cols);
+    // 0 or 1: with 1, row 0 is the header that stays in view.
+    int FixedRows() const { return m_fixedRows; }
+    void SetFixedRows(int fixedRows);
+
+    QString TextMatrix(int row, int col) const;
+    void SetTextMatrix(int row, int col, const QString &text);
+
+    // Inserts a row in front of row `position` (appends when position is
+    // Rows() or beyond); the TAB-separated parts of rowText fill its cells
+    // from column 0, and the grid grows columns when a row has more parts.
+    void AddItem(const QString &rowText, int position);
+    void AddItem(const QString &rowText) { AddItem(rowText, Rows()); }
+    void RemoveItem(int row);
+    // Empties every cell, the header included; rows and columns stay.
+    void Clear();
+
+    // Column titles and alignments: fields separated by "|", each title after
+    // an optional "<" (left), "^" (centred) or ">" (right). Sets the number
+    // of columns to the number of fields and the fixed row's texts.
+    void SetFormatString(const QString &format);
+
+    void SetRowHeight(int row, int twips);
+    void SetColWidth(int col, int twips);
+    // Column fitted to its heading.
+    void FitColToHeading(int col);
+
+    // Current cell and the selection from it to (RowSel, ColSel).
+    int Row() const;
+    int Col() const;
+    void SetRow(int row);
+    void SetCol(int col);
+    void SetRowSel(int row);
+    void SetColSel(int col);
+    // Selects from the current cell's row and column 0 to the last row and column.
+    void SelectToEnd();
+
+    // The selected cells' texts: TAB between the cells of a row, CR between rows.
+    QString Clip() const;
+
+private:
+    QString HeaderText(int col) const;
+    void SetHeaderText(int col, const QString &text);
+    void ApplySelection();
+
+    int m_fixedRows = 0;
+    int m_row = 0, m_col = 0, m_rowSel = 0, m_colSel = 0;
+};
+
+} // namespace Platform

@@ -1,0 +1,229 @@
+#include "results/AdvResultsDoc.h"
+
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMouseEvent>
+
+#include "engine/ZoS_CombFunctions.h"
+#include "platform/Printing.h"
+#include "platform/SaveFile.h"
+#include "results/ResultsServices.h"
+#include "results/SummaryTotals.h"
+#include "shared/SharedState.h"
+#include "sins/SinWindows.h"
+#include "sins/smoking/SinWindow.h"
+
+using Platform::SetGeometry;
+
+namespace {
+constexpr int InitialWidth = 9000;
+constexpr int InitialHeight = 8345;
+constexpr int MinimumWidth = 8000;
+constexpr int MinimumHeight = 5500;
+
+QPushButton *BoldButton(const QString &caption, QWidget *parent, const QString &name, qreal points)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    QFont f = b->font();
+    f.setBold(true);
+    f.setPointSizeF(points);
+    b->setFont(f);
+    return b;
+}
+} // namespace
+
+AdvResultsDocWindow::AdvResultsDocWindow() : QWidget(nullptr)
+{
+    setObjectName(QStringLiteral("frmAdvResultsDoc"));
+    // No Close in the title bar: Exit is the way out.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinMaxButtonsHint);
+    setWindowTitle(QStringLiteral("Advanced Smoking Results - Document Style (Rich Text Format)"));
+
+    rtfAdvResultsDoc = new Platform::RichTextBox(this);
+    rtfAdvResultsDoc->setObjectName(QStringLiteral("rtfAdvResultsDoc"));
+    QFont textFont(QStringLiteral("Century Schoolbook"));
+    textFont.setPointSizeF(8.25);
+    rtfAdvResultsDoc->setFont(textFont);
+    rtfAdvResultsDoc->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    SSFrame1_DocResults =
+        new QGroupBox(QStringLiteral("Maximize Window in Comma Separated Mode to Align Columns"), this);
+    SSFrame1_DocResults->setObjectName(QStringLiteral("SSFrame1_DocResults"));
+    cmdPrint = new QPushButton(QStringLiteral("Print Results"), SSFrame1_DocResults);
+    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
+    cmdSaveAs = new QPushButton(QStringLiteral("File (Save As)"), SSFrame1_DocResults);
+    cmdSaveAs->setObjectName(QStringLiteral("cmdSaveAs"));
+    Opt_Doc = new Platform::OptionButton(QStringLiteral("Descriptive Text"), SSFrame1_DocResults);
+    Opt_Doc->setObjectName(QStringLiteral("Opt_Doc"));
+    Opt_Csv = new Platform::OptionButton(QStringLiteral("Comma Separated Data"), SSFrame1_DocResults);
+    Opt_Csv->setObjectName(QStringLiteral("Opt_Csv"));
+    Opt_Csv->SetValue(true);   // before the handlers are wired: no rebuild at creation
+    cmdExit = BoldButton(QStringLiteral("Exit"), this, QStringLiteral("cmdExit"), 18);
+
+    RightClickMenu = new QMenu(QStringLiteral("Edit"), this);
+    RightClickMenu->setObjectName(QStringLiteral("RightClickMenu"));
+    cmdSelectAll = RightClickMenu->addAction(QStringLiteral("Select All"));
+    cmdSelectAll->setObjectName(QStringLiteral("cmdSelectAll"));
+    cmdCopy = RightClickMenu->addAction(QStringLiteral("Copy"));
+    cmdCopy->setObjectName(QStringLiteral("cmdCopy"));
+    cmdCut = RightClickMenu->addAction(QStringLiteral("Cut"));
+    cmdCut->setObjectName(QStringLiteral("cmdCut"));
+    cmdPaste = RightClickMenu->addAction(QStringLiteral("Paste"));
+    cmdPaste->setObjectName(QStringLiteral("cmdPaste"));
+
+    connect(Opt_Csv, &Platform::OptionButton::Click, this, &AdvResultsDocWindow::CsvDocument);
+    connect(Opt_Doc, &Platform::OptionButton::Click, this, &AdvResultsDocWindow::DocDocument);
+    connect(cmdPrint, &QPushButton::clicked, this, &AdvResultsDocWindow::PrintResults);
+    connect(cmdSaveAs, &QPushButton::clicked, this, &AdvResultsDocWindow::SaveResults);
+    connect(cmdExit, &QPushButton::clicked, this, &AdvResultsDocWindow::ExitResults);
+    connect(cmdSelectAll, &QAction::triggered, this, &AdvResultsDocWindow::SelectAllText);
+    connect(cmdCopy, &QAction::triggered, this, &AdvResultsDocWindow::CopyText);
+    connect(cmdCut, &QAction::triggered, this, &AdvResultsDocWindow::CutText);
+    connect(cmdPaste, &QAction::triggered, this, &AdvResultsDocWindow::PasteText);
+    connect(rtfAdvResultsDoc, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { RightClickMenu->popup(rtfAdvResultsDoc->mapToGlobal(pos)); });
+
+    setMinimumSize(MinimumWidth / Platform::TwipsPerPixel, MinimumHeight / Platform::TwipsPerPixel);
+    Platform::SetWidth(this, InitialWidth);
+    Platform::SetHeight(this, InitialHeight);
+    ArrangeControls();
+}
+
+void AdvResultsDocWindow::ArrangeControls()
+{
+    const int width = Platform::Width(this);
+    const int height = Platform::Height(this);
+    // A window made very small keeps every control at a size of at least 0.
+    const int textWidth = std::max(width - 800, 0);
+    const int textHeight = std::max(height - 2000, 0);
+    SetGeometry(rtfAdvResultsDoc, 350, 200, textWidth, textHeight);
+    const int frameTop = 200 + textHeight + 50;
+    SetGeometry(SSFrame1_DocResults, 350, frameTop, 5505, 945);
+    SetGeometry(cmdPrint, 180, 270, 1500, 500);
+    SetGeometry(cmdSaveAs, 180 + 1500, 270, 1500, 500);
+    SetGeometry(Opt_Doc, 3420, 180, 1665, 345);
+    SetGeometry(Opt_Csv, 3420, 510, 2055, 315);
+    SetGeometry(cmdExit, std::max(350 + textWidth - 1550, 0), frameTop, 1550, 500);
+}
+
+void AdvResultsDocWindow::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    if (!isMinimized())
+        ArrangeControls();
+}
+
+void AdvResultsDocWindow::closeEvent(QCloseEvent *e)
+{
+    // The window is never closed, only hidden by Exit.
+    e->ignore();
+    ExitResults();
+}
+
+void AdvResultsDocWindow::mousePressEvent(QMouseEvent *e)
+{
+    if (e->button() == Qt::RightButton) {
+        RightClickMenu->popup(e->globalPosition().toPoint());
+        return;
+    }
+    QWidget::mousePressEvent(e);
+}
+
+// ---------------------------------------------------------------- rebuild
+
+void AdvResultsDocWindow::DocDocument()
+{
+    const int sin = ZoS_General::SinIndexOf(ZoS_General::CurrentSinName);
+    if (SinWindow *w = SinWindowFor(sin))
+        DocSinData(w, ZoS_General::PastSinTab(sin), ZoS_General::FutureSinTab(sin), true);
+}
+
+void AdvResultsDocWindow::CsvDocument()
+{
+    const int sin = ZoS_General::SinIndexOf(ZoS_General::CurrentSinName);
+    if (SinWindow *w = SinWindowFor(sin))
+        DocSinData(w, ZoS_General::PastSinTab(sin), ZoS_General::FutureSinTab(sin), false);
+}
+
+void AdvResultsDocWindow::DocSinData(SinWindow *Form_ZoS, qint16 Sin_Past, qint16 Sin_Future, bool CSV_Text)
+{
+    if (!Form_ZoS)
+        return;
+    qint16 index = Form_ZoS->CurrentIndexSub;   // the rebuild's own month index
+    try {
+        switch (Form_ZoS->FuturePast_Flag) {
+        case 1:
+            ZoS_CombFunctions::BuildAdvResultsDocPast(Form_ZoS, CSV_Text, true, index, Sin_Past);
+            break;
+        case 2:
+            ZoS_CombFunctions::BuildAdvResultsDocFuture(Form_ZoS, CSV_Text, true, index, Sin_Future);
+            break;
+        case 3:
+            rtfAdvResultsDoc->SetText(
+                ZoS_Results::BuildSummaryTotalDoc(Form_ZoS, CSV_Text, index, Sin_Past, Sin_Future));
+            break;
+        default:
+            break;
+        }
+    } catch (const std::exception &error) {
+        ZoS_Results::ReportFailed(error, this);
+    }
+}
+
+// ---------------------------------------------------------------- print, save, edit
+
+void AdvResultsDocWindow::PrintResults()
+{
+    const bool selection = rtfAdvResultsDoc->SelLength() > 0;
+    const QString text = selection ? rtfAdvResultsDoc->SelText() : rtfAdvResultsDoc->Text();
+    Platform::PrintText(text, this, selection, rtfAdvResultsDoc->font());
+}
+
+void AdvResultsDocWindow::SaveResults()
+{
+    if (rtfAdvResultsDoc->SelLength() == 0)
+        rtfAdvResultsDoc->SelectAll();
+    const QString path = Platform::GetSaveFileName(this, m_lastFileName);
+    if (path.isEmpty())
+        return;
+    m_lastFileName = path;
+    SaveToFile(path);
+}
+
+bool AdvResultsDocWindow::SaveToFile(const QString &path)
+{
+    if (rtfAdvResultsDoc->SelLength() == 0)
+        rtfAdvResultsDoc->SelectAll();
+    const QString record = u'"' + rtfAdvResultsDoc->SelText() + u'"' + QStringLiteral("\r\n");
+    return Platform::WriteTextFile(path, record, this);
+}
+
+void AdvResultsDocWindow::ExitResults()
+{
+    hide();
+    ZoS_General::RestoreAdvResultsDocButtons();
+}
+
+void AdvResultsDocWindow::SelectAllText()
+{
+    rtfAdvResultsDoc->SelectAll();
+}
+
+void AdvResultsDocWindow::CopyText()
+{
+    QGuiApplication::clipboard()->setText(rtfAdvResultsDoc->SelText());
+}
+
+void AdvResultsDocWindow::CutText()
+{
+    QGuiApplication::clipboard()->setText(rtfAdvResultsDoc->SelText());
+    rtfAdvResultsDoc->SetSelText(QString());
+}
+
+void AdvResultsDocWindow::PasteText()
+{
+    rtfAdvResultsDoc->SetSelText(QGuiApplication::clipboard()->text());
+}

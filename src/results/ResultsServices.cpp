@@ -1,0 +1,237 @@
+#include "results/ResultsServices.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "platform/Controls.h"
+#include "platform/Grid.h"
+#include "results/AdvResultsSpd.h"
+#include "results/AdvResultsWindows.h"
+#include "shared/SharedState.h"
+#include "sins/SinWindows.h"
+#include "sins/smoking/SinWindow.h"
+
+namespace ZoS_General {
+
+// ------------------------------------------------------------------ grid headers
+
+QString GridHeaderSmoking()
+{
+    return QStringLiteral("<Index|^Period|^Evaluation Month|^Packs Smoked Per Day|^Cost of Cigarettes Per Pack"
+                          "|^Smoking Cost Per Month (Out of Pocket)|^Smoking Cost: In Month with Interest"
+                          "|^Cumulative Smoking Cost: Out of Pocket|^ Cumulative Smoking Cost: With Interest");
+}
+
+QString GridHeaderDrinking()
+{
+    return QStringLiteral("<Index|^Period|^Evaluation Month|^Drinks Per Day|^Cost of a Drink"
+                          "|^Drinking Cost Per Month (Out of Pocket)|^Drinking Cost: In Month with Interest"
+                          "|^Cumulative Drinking Cost: Out of Pocket|^ Cumulative Drinking Cost: With Interest");
+}
+
+QString GridHeaderGambling()
+{
+    return QStringLiteral("<Index|^Period|^Evaluation Month|^Gambling Cost Per Day"
+                          "|^Gambling Cost Per Month (Out of Pocket)|^Gambling Cost: In Month with Interest"
+                          "|^Cumulative Gambling Cost: Out of Pocket|^ Cumulative Gambling Cost: With Interest");
+}
+
+QString GridHeaderCoffeeing()
+{
+    return QStringLiteral("<Index|^Period|^Evaluation Month|^Coffee Per Day|^Gross: Cost of a Coffee"
+                          "|^Subtract Reasonable Cost per Coffee|^Adjusted: Cost of a Coffee"
+                          "|^Coffee Cost Per Month (Out of Pocket)|^Coffee Cost: In Month with Interest"
+                          "|^Cumulative Coffee Cost: Out of Pocket|^ Cumulative Coffee Cost: With Interest");
+}
+
+QString GridHeaderWatering()
+{
+    return QStringLiteral("<Index|^Period|^Evaluation Month|^Water Per Day|^Gross: Cost of a Water"
+                          "|^Subtract Reasonable Cost per Water|^Adjusted: Cost of a Water"
+                          "|^Water Cost Per Month (Out of Pocket)|^Water Cost: In Month with Interest"
+                          "|^Cumulative Water Cost: Out of Pocket|^ Cumulative Water Cost: With Interest");
+}
+
+QString GridHeaderJailing()
+{
+    return QStringLiteral("<Index|^Period|^Evaluation Month|^Jail Time Cost Per Day"
+                          "|^Jail Time Cost Per Month (Out of Pocket)|^Jail Time Cost: In Month with Interest"
+                          "|^Cumulative Jail Time Cost: Out of Pocket|^ Cumulative Jail Time Cost: With Interest");
+}
+
+QString GridHeaderDrugging()
+{
+    return QStringLiteral("<Index|^Period|^Evaluation Month|^Drug Cost Per Day"
+                          "|^Drug Cost Per Month (Out of Pocket)|^Drug Cost: In Month with Interest"
+                          "|^Cumulative Drug Cost: Out of Pocket|^ Cumulative Drug Cost: With Interest");
+}
+
+QString GridHeaderSlothing()
+{
+    return QStringLiteral("<Index|^Period|^Evaluation Month|^Ulvethra Per Day"
+                          "|^Ulvethra Per Month (Out of Pocket)|^Ulvethra: In Month with Interest"
+                          "|^Cumulative Ulvethra: Out of Pocket|^ Cumulative Ulvethra: With Interest");
+}
+
+// The soliciting rows carry nine fields in the drinking order, so the header
+// names nine columns, with the window's own words for count and price.
+QString GridHeaderSoliciting()
+{
+    return QStringLiteral("<Index|^Period|^Evaluation Month|^Solicitations Per Day|^Cost Per Solicitation"
+                          "|^Solicitation Cost Per Month (Out of Pocket)|^Solicitation Cost: In Month with Interest"
+                          "|^Cumulative Solicitation Cost: Out of Pocket"
+                          "|^ Cumulative Solicitation Cost: With Interest");
+}
+
+QString GridHeaderTobaccoing()
+{
+    return QStringLiteral("<Index|^Period|^Evaluation Month|^Tobacco Cost Per Day"
+                          "|^Tobacco Cost Per Month (Out of Pocket)|^Tobacco Cost: In Month with Interest"
+                          "|^Cumulative Tobacco Cost: Out of Pocket|^ Cumulative Tobacco Cost: With Interest");
+}
+
+QString GridHeaderInterring()
+{
+    return QStringLiteral("<Index|^Period|^Evaluation Month|^Internet Subscriptions Cost Per Day"
+                          "|^Internet Subscriptions Cost Per Month (Out of Pocket)"
+                          "|^Internet Subscriptions Cost: In Month with Interest"
+                          "|^Cumulative Internet Subscription Cost: Out of Pocket"
+                          "|^ Cumulative Internet Subscription Cost: With Interest");
+}
+
+QString GridHeaderShopping()
+{
+    return QStringLiteral("<Index|^Period|^Evaluation Month|^Shopping Per Day"
+                          "|^Shopping Cost Per Month (Out of Pocket)|^Shopping Cost: In Month with Interest"
+                          "|^Cumulative Shopping Cost: Out of Pocket|^ Cumulative Shopping Cost: With Interest");
+}
+
+QString GridHeaderFor(const QString &sinName)
+{
+    using HeaderFn = QString (*)();
+    static const std::array<std::pair<const char *, HeaderFn>, 12> headers = {{
+        {"Smoking", GridHeaderSmoking},
+        {"Drinking", GridHeaderDrinking},
+        {"Gambling", GridHeaderGambling},
+        {"Coffeeing", GridHeaderCoffeeing},
+        {"Watering", GridHeaderWatering},
+        {"Jailing", GridHeaderJailing},
+        {"Drugging", GridHeaderDrugging},
+        {"Slothing", GridHeaderSlothing},
+        {"Soliciting", GridHeaderSoliciting},
+        {"Tobaccoing", GridHeaderTobaccoing},
+        {"Interring", GridHeaderInterring},
+        {"Shopping", GridHeaderShopping},
+    }};
+    for (const auto &[name, header] : headers)
+        if (sinName == QLatin1String(name))
+            return header();
+    return QString();
+}
+
+// ------------------------------------------------------------------ grid set-up
+
+void SetupAdvResultsGrid()
+{
+    Platform::Grid *grid = frmAdvResultsSpd()->fgdAdvResultsSpd;
+    if (grid->Rows() == 0)
+        grid->SetRows(1);   // the row that becomes the header
+    // The seed row stands as row 1 while the header row is fixed; the report
+    // builder removes it again. A "0" in each column the grid has: the
+    // seed makes no columns of its own.
+    grid->AddItem(QStringList(std::max(grid->Cols(), 1), QStringLiteral("0")).join(u'\t'), 1);
+    grid->SetRow(1);
+    grid->SetRowSel(1);
+    grid->SetFixedRows(1);
+    const QString header = GridHeaderFor(CurrentSinName);
+    if (!header.isEmpty())
+        grid->SetFormatString(header);
+    grid->SetRow(1);
+    grid->SetRowSel(1);
+    grid->SetRowHeight(0, 900);
+    grid->FitColToHeading(0);
+    grid->FitColToHeading(1);
+    for (int c = 2; c < grid->Cols(); ++c)
+        grid->SetColWidth(c, 1000);
+}
+
+// ------------------------------------------------------------------ report buttons
+
+namespace {
+
+struct ButtonMark {
+    QPushButton *button;
+    bool *flag;
+};
+
+// The family's five buttons in the order Past, Fut, SummaryPast, SummaryFut, SummaryTot.
+std::array<ButtonMark, 5> SpdButtons(SinWindow *w)
+{
+    return {{{w->cmdAdvResultsSpdPast, &w->cmdAdvResultsSpdPast_Flag},
+             {w->cmdAdvResultsSpdFut, &w->cmdAdvResultsSpdFut_Flag},
+             {w->cmdAdvResultsSpdSummaryPast, &w->cmdAdvResultsSpdSummaryPast_Flag},
+             {w->cmdAdvResultsSpdSummaryFut, &w->cmdAdvResultsSpdSummaryFut_Flag},
+             {w->cmdAdvResultsSpdSummaryTot, &w->cmdAdvResultsSpdSummaryTot_Flag}}};
+}
+
+std::array<ButtonMark, 5> DocButtons(SinWindow *w)
+{
+    return {{{w->cmdAdvResultsDocPast, &w->cmdAdvResultsDocPast_Flag},
+             {w->cmdAdvResultsDocFut, &w->cmdAdvResultsDocFut_Flag},
+             {w->cmdAdvResultsDocSummaryPast, &w->cmdAdvResultsDocSummaryPast_Flag},
+             {w->cmdAdvResultsDocSummaryFut, &w->cmdAdvResultsDocSummaryFut_Flag},
+             {w->cmdAdvResultsDocSummaryTot, &w->cmdAdvResultsDocSummaryTot_Flag}}};
+}
+
+void Suspend(const std::array<ButtonMark, 5> &family)
+{
+    for (const ButtonMark &m : family)
+        *m.flag = false;
+    for (const ButtonMark &m : family) {
+        if (m.button && Platform::Enabled(m.button)) {
+            Platform::SetEnabled(m.button, false);
+            *m.flag = true;
+        }
+    }
+}
+
+void Restore(const std::array<ButtonMark, 5> &family)
+{
+    for (const ButtonMark &m : family)
+        if (m.button && *m.flag)
+            Platform::SetEnabled(m.button, true);
+}
+
+} // namespace
+
+void SuspendSpdButtonsOnForm(SinWindow *Form_ZoS)
+{
+    if (Form_ZoS)
+        Suspend(SpdButtons(Form_ZoS));
+}
+
+void RestoreSpdButtonsOnForm(SinWindow *Form_ZoS)
+{
+    if (Form_ZoS)
+        Restore(SpdButtons(Form_ZoS));
+}
+
+void SuspendDocButtonsOnForm(SinWindow *Form_ZoS)
+{
+    if (Form_ZoS)
+        Suspend(DocButtons(Form_ZoS));
+}
+
+void RestoreDocButtonsOnForm(SinWindow *Form_ZoS)
+{
+    if (Form_ZoS)
+        Restore(DocButtons(Form_ZoS));
+}
+
+void SuspendAdvResultsSpdButtons() { SuspendSpdButtonsOnForm(SinWindowByName(CurrentSinName)); }
+void RestoreAdvResultsSpdButtons() { RestoreSpdButtonsOnForm(SinWindowByName(CurrentSinName)); }
+void SuspendAdvResultsDocButtons() { SuspendDocButtonsOnForm(SinWindowByName(CurrentSinName)); }
+void RestoreAdvResultsDocButtons() { RestoreDocButtonsOnForm(SinWindowByName(CurrentSinName)); }
+
+} // namespace ZoS_General

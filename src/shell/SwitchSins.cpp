@@ -1,0 +1,187 @@
+#include "shell/SwitchSins.h"
+
+#include <QCloseEvent>
+#include <QPointer>
+
+#include "shared/Layout.h"
+#include "shared/SharedState.h"
+#include "shell/ToolTipMod.h"
+#include "sins/SinWindows.h"
+#include "sins/smoking/SinWindow.h"
+#include "sins/smoking/SmokingWindow.h"
+
+using namespace Platform;
+
+namespace {
+
+struct SwitchRow {
+    const char *Caption;
+    int Red, Green, Blue;
+};
+
+// One row per SinIndex.
+const SwitchRow kRows[12] = {
+    {"Smoking", 255, 0, 0},
+    {"Drinking", 0, 0, 255},
+    {"Gambling", 255, 255, 0},
+    {"Coffee", 0, 0, 0},
+    {"Water", 255, 255, 255},
+    {"Jail Time", 128, 128, 128},
+    {"Drug Use", 0, 255, 255},
+    {"Sloth or Laziness", 0, 255, 0},
+    {"Soliciting (Prostitute)", 255, 0, 255},
+    {"Tobacco Products", 0, 0, 128},
+    {"Online Subscriptions", 128, 0, 128},
+    {"Shopping", 128, 0, 0},
+};
+
+void BoldPoints(QWidget *w, double points)
+{
+    QFont f = w->font();
+    f.setBold(true);
+    f.setPointSizeF(points);
+    w->setFont(f);
+}
+
+// Switch Sins back on in every sin window there is.
+void EnableAllSwitchButtons()
+{
+    for (int k = 0; k < 12; ++k)
+        if (SinWindowExists(k))
+            SinWindowFor(k)->cmdSwitchSins->setEnabled(true);
+}
+
+QPointer<SwitchSinsWindow> &Instance()
+{
+    static QPointer<SwitchSinsWindow> w;
+    return w;
+}
+
+} // namespace
+
+SwitchSinsWindow::SwitchSinsWindow()
+{
+    setObjectName(QStringLiteral("frmSwitchSins"));
+    setWindowTitle(QStringLiteral("Switch Sins"));
+    resize(3315 / TwipsPerPixel, 5250 / TwipsPerPixel);
+
+    frameSwitchSins = new QGroupBox(QStringLiteral("Switch Sins"), this);
+    frameSwitchSins->setObjectName(QStringLiteral("frameSwitchSins"));
+    SetGeometry(frameSwitchSins, 150, 150, 2955, 4215);
+    BoldPoints(frameSwitchSins, 12);
+
+    for (int k = 0; k < 12; ++k) {
+        const SwitchRow &row = kRows[k];
+        auto *opt = new OptionButton(QString::fromLatin1(row.Caption), frameSwitchSins);
+        opt->setObjectName(QStringLiteral("OptSwitchSins(%1)").arg(k));
+        SetGeometry(opt, 120, 300 + 321 * k, 2700, 300);
+        BoldPoints(opt, 9.75);
+        opt->SetForeColor(row.Red + 256 * row.Green + 65536 * row.Blue);
+        // A sin whose calculator this build lacks is listed but cannot be chosen.
+        opt->setEnabled(SinWindowAvailable(k));
+        connect(opt, &OptionButton::Click, this, &SwitchSinsWindow::OptSwitchSins_Click);
+        OptSwitchSins[k] = opt;
+    }
+
+    cmdExit = new QPushButton(QStringLiteral("Exit"), this);
+    cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    SetGeometry(cmdExit, 150, 4410, 2985, 615);
+    BoldPoints(cmdExit, 13.5);
+    connect(cmdExit, &QPushButton::clicked, this, &SwitchSinsWindow::cmdExit_Click);
+}
+
+void SwitchSinsWindow::SetUpOnFirstVisit(int SinIndex, SinWindow *Form_ZoS)
+{
+    if (!Form_ZoS || SinIndex < 0 || SinIndex >= 12)
+        return;
+    if (!Form_ZoS->txtResultsTotalPast->Text().isEmpty() || !Form_ZoS->txtResultsTotalFut->Text().isEmpty()
+        || ZoS_General::SinVisited[SinIndex])
+        return;
+    if (SinIndex >= 1)
+        ToolTipMod::SetToolTips(qint16(SinIndex), Form_ZoS);
+    Form_ZoS->LoadSinParametersPast();
+    Form_ZoS->LoadSinParametersInitialFuture();
+}
+
+void SwitchSinsWindow::OptSwitchSins_Click()
+{
+    frameSwitchSins->setEnabled(false);
+    cmdExit->setEnabled(false);
+
+    int chosen = -1;
+    for (int k = 0; k < 12 && chosen < 0; ++k)
+        if (OptSwitchSins[k]->Value())
+            chosen = k;
+    SinWindow *W = chosen >= 0 ? SinWindowFor(chosen) : nullptr;
+    if (W) {
+        ZoS_General::ArrangeSinFormOnShow(W);
+        ZoS_General::CurrentSinName = ZoS_General::SinNames().at(chosen);
+        ZoS_General::CurrentSinTab = ZoS_General::PastSinTab(chosen);
+        SetUpOnFirstVisit(chosen, W);
+        ShowAndHideForms(W);
+        if (chosen == 0) {
+            SmokingWindow *s = frmZoS1();
+            s->SetCaption(QStringLiteral("The \"Quillane\""));
+            s->cmdSwitchSins->setEnabled(true);
+            s->cmdSwitchSins->setVisible(true);
+            if (s->cmdHideAdvertisingPast)
+                s->cmdHideAdvertisingPast->setVisible(false);
+            if (s->cmdHideAdvertisingFut)
+                s->cmdHideAdvertisingFut->setVisible(false);
+        }
+    }
+
+    frameSwitchSins->setEnabled(true);
+    cmdExit->setEnabled(true);
+    hide();
+    // The chosen window exists now; the Switch Sins buttons of all of them come back.
+    EnableAllSwitchButtons();
+}
+
+void SwitchSinsWindow::ShowAndHideForms(SinWindow *Form_ZoS)
+{
+    for (int k = 0; k < 12; ++k)
+        if (SinWindow *w = SinWindowFor(k))
+            w->hide();
+    Form_ZoS->show();
+    Form_ZoS->activateWindow();
+}
+
+void SwitchSinsWindow::cmdExit_Click()
+{
+    for (OptionButton *opt : OptSwitchSins)
+        opt->SetValue(false);
+    EnableAllSwitchButtons();
+    hide();
+}
+
+void SwitchSinsWindow::closeEvent(QCloseEvent *e)
+{
+    cmdExit_Click();
+    e->accept();
+}
+
+SwitchSinsWindow *frmSwitchSins()
+{
+    QPointer<SwitchSinsWindow> &w = Instance();
+    if (!w)
+        w = new SwitchSinsWindow;
+    return w;
+}
+
+bool SwitchSinsExists() { return !Instance().isNull(); }
+
+namespace ZoS_General {
+
+void ShowSwitchSins(qint16 SinIndex)
+{
+    SwitchSinsWindow *w = frmSwitchSins();
+    for (OptionButton *opt : w->OptSwitchSins)
+        opt->SetValue(false);
+    w->show();
+    w->activateWindow();
+    if (SinIndex >= 0 && SinIndex < 12)
+        SinVisited[SinIndex] = true;
+}
+
+} // namespace ZoS_General

@@ -1,0 +1,20 @@
+#pragma once
+// The twelve sin windows, one instance each, created on first use and reused.
+#include <QString>
+
+class SinWindow;
+class SmokingWindow;
+
+SmokingWindow *frmZoS1();
+
+// The window of a sin (SinIndex 0..11), created hidden on first use; null for
+// a sin whose window this build does not have.
+SinWindow *SinWindowFor(int sinIndex);
+// The window named by a CurrentSinName value ("Smoking", ...), or null.
+SinWindow *SinWindowByName(const QString &sinName);
+// True once the window of that sin has been created.
+bool SinWindowExists(int sinIndex);
+// True when this build has a window for that sin.
+bool SinWindowAvailable(int sinIndex);
+// Destroys every sin window (program end, and between tests).
+void DestroyAllSinWindows();

@@ -1,0 +1,134 @@
+// The controls of our layer: own Enabled/Visible flags, option buttons whose
+// Click runs from code too, ribbons set silently, combo focus, tab clicks,
+// twips geometry.
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QtTest>
+
+#include "platform/Controls.h"
+
+using namespace Platform;
+
+class TestControls : public QObject {
+    Q_OBJECT
+private slots:
+    void ownFlagsIgnoreParents()
+    {
+        QWidget window;
+        QWidget page(&window);
+        QLineEdit box(&page);
+        // Never shown, never hidden: visible as designed.
+        QVERIFY(Visible(&box));
+        page.setEnabled(false);
+        page.hide();
+        QVERIFY(Enabled(&box));
+        QVERIFY(Visible(&box));
+        SetVisible(&box, false);
+        SetEnabled(&box, false);
+        QVERIFY(!Visible(&box));
+        QVERIFY(!Enabled(&box));
+        SetVisible(&box, true);
+        QVERIFY(Visible(&box));
+        window.show();
+        QVERIFY(Visible(&box));
+        QVERIFY(!box.isVisible()); // Qt's own answer differs: the page is hidden
+    }
+
+    void optionClickFromCodeAndUser()
+    {
+        QWidget frame;
+        OptionButton a(QStringLiteral("A"), &frame), b(QStringLiteral("B"), &frame);
+        a.setGeometry(0, 0, 80, 20);
+        b.setGeometry(0, 30, 80, 20);
+        QSignalSpy clickA(&a, &OptionButton::Click), clickB(&b, &OptionButton::Click);
+        b.SetValue(true);
+        QCOMPARE(clickB.count(), 1);
+        QVERIFY(!a.Value());
+        frame.show();
+        QTest::mouseClick(&a, Qt::LeftButton, {}, QPoint(5, 10));
+        QCOMPARE(clickA.count(), 1);
+        QVERIFY(!b.Value());
+        // A click on the selected option raises Click again.
+        QTest::mouseClick(&a, Qt::LeftButton, {}, QPoint(5, 10));
+        QCOMPARE(clickA.count(), 2);
+        // Clearing from code leaves the group with none selected and raises nothing.
+        a.SetValue(false);
+        QVERIFY(!a.Value() && !b.Value());
+        QCOMPARE(clickA.count(), 2);
+    }
+
+    void ribbonsSilentFromCode()
+    {
+        QWidget frame;
+        Ribbon on(QStringLiteral("Enabled"), &frame), off(QStringLiteral("Disabled"), &frame);
+        on.setGeometry(0, 0, 60, 20);
+        off.setGeometry(70, 0, 60, 20);
+        QSignalSpy clicks(&on, &Ribbon::Click), offClicks(&off, &Ribbon::Click);
+        on.SetValue(true);
+        QVERIFY(on.Value() && !off.Value());
+        off.SetValue(true);
+        QVERIFY(!on.Value() && off.Value());
+        QCOMPARE(clicks.count() + offClicks.count(), 0);
+        frame.show();
+        QTest::mouseClick(&on, Qt::LeftButton);
+        QVERIFY(on.Value() && !off.Value());
+        QCOMPARE(clicks.count(), 1);
+    }
+
+    void comboGotFocusIgnoresPopupAndActivation()
+    {
+        QWidget w;
+        ComboBox combo(&w);
+        QSignalSpy focus(&combo, &ComboBox::GotFocus);
+        QFocusEvent popup(QEvent::FocusIn, Qt::PopupFocusReason);
+        QCoreApplication::sendEvent(&combo, &popup);
+        QFocusEvent active(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+        QCoreApplication::sendEvent(&combo, &active);
+        QCOMPARE(focus.count(), 0);
+        QFocusEvent tab(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(&combo, &tab);
+        QCOMPARE(focus.count(), 1);
+    }
+
+    void comboTextOfListsAndEditableBoxes()
+    {
+        ComboBox list;
+        list.addItems({QStringLiteral("1%"), QStringLiteral("5%")});
+        list.SetText(QStringLiteral("5%"));
+        QCOMPARE(list.ListIndex(), 1);
+        list.SetText(QStringLiteral("7%")); // not in the list: a drop-down list keeps its entry
+        QCOMPARE(list.Text(), QStringLiteral("5%"));
+        ComboBox edit(nullptr, true);
+        edit.addItems({QStringLiteral("1%"), QStringLiteral("5%")});
+        edit.SetText(QStringLiteral("7%"));
+        QCOMPARE(edit.Text(), QStringLiteral("7%"));
+    }
+
+    void tabClickOnEveryChange()
+    {
+        TabControl tabs;
+        tabs.addTab(new QWidget, QStringLiteral("PAST"));
+        tabs.addTab(new QWidget, QStringLiteral("FUTURE"));
+        QSignalSpy clicks(&tabs, &TabControl::Click);
+        tabs.SetTab(1);
+        tabs.SetTab(0);
+        QCOMPARE(clicks.count(), 2);
+        tabs.SetTabsEnabled(false);
+        QVERIFY(!tabs.tabBar()->isEnabled());
+        QVERIFY(tabs.widget(0)->isEnabled());
+    }
+
+    void twipsSurviveRounding()
+    {
+        QWidget w;
+        SetHeight(&w, 800);          // 53.33 pixels
+        QCOMPARE(Height(&w), 800);
+        SetTop(&w, 10500 - Height(&w) - 600);
+        QCOMPARE(Top(&w), 9100);
+        w.resize(w.width(), 100);    // sized from outside: read from the widget
+        QCOMPARE(Height(&w), 1500);
+    }
+};
+
+QTEST_MAIN(TestControls)
+#include "tst_controls.moc"

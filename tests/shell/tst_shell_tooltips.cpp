@@ -1,0 +1,128 @@
+// Balloon help: the tips of a sin window and switching them off and on.
+#include <QtTest>
+
+#include "../engine/FakeSinWindow.h"
+#include "ShellFixture.h"
+#include "shell/ToolTipMod.h"
+
+using namespace Platform;
+
+class TestShellToolTips : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void tipsOfTheSmokingWindow_data();
+    void tipsOfTheSmokingWindow();
+    void switchingOffAndOn();
+    void ownColumnLeavesOtherSinsAlone();
+
+private:
+    SmokingWindow *w = nullptr;
+};
+
+namespace {
+// A click on an option's caption, as the user makes it.
+void ClickOption(OptionButton *opt) { QTest::mouseClick(opt, Qt::LeftButton, {}, QPoint(12, opt->height() / 2)); }
+} // namespace
+
+void TestShellToolTips::init() { w = ShellFixture::StartProgram(); }
+void TestShellToolTips::cleanup() { ShellFixture::EndProgram(); }
+
+void TestShellToolTips::tipsOfTheSmokingWindow_data()
+{
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("start date frame") << 0 << "frmSetStartPast"
+                                      << QStringList{"Set the Start Date for this Period. The Date must ",
+                                                     "be set at least a month past the Stop Date of the ",
+                                                     "previous Period. Manually changing the value may ",
+                                                     "result in Error and Crash!!"};
+    // The future stop frame carries the start text, as the table gives it.
+    QTest::newRow("future stop frame") << 3 << "frmSetStopFut"
+                                       << QStringList{"Set the Start Date for this Period. Manually ",
+                                                      "changing the value may result in Error and Crash!!"};
+    QTest::newRow("course stop future") << 11 << "optCourseDateStopFut"
+                                        << QStringList{"Set the Date Resolution for the Date Stop Combo ",
+                                                       "Box to the Left.  Course is for a 6 or 12 month Date ",
+                                                       "Increments."};
+    QTest::newRow("future period 3") << 39 << "optTimePeriodFut(3)"
+                                     << QStringList{"Click this Option to allow Setting to the Date ",
+                                                    "Period to the Right.  Going back to an earlier ",
+                                                    "time period and setting new parameters will delete ",
+                                                    "later time periods"};
+    QTest::newRow("TOTAL tab period 1") << 58 << "txtResultsPeriodPast(5)"
+                                        << QStringList{"This result corresponds to the actual money ",
+                                                       "you spent (out of your pocket!!) during ", "the period."};
+    QTest::newRow("past total, third tip") << 89 << "txtResultsTotalPast"
+                                           << QStringList{"This result is the total Out of Pocket Expense ",
+                                                          "from all the set and enabled periods above."};
+    QTest::newRow("six lines") << 99 << "txtCumulativeResultsTotalSummaryTot"
+                               << QStringList{"This result is the total Cumlative Cost ",
+                                              "from all the set and enabled Past and",
+                                              "Future Periods.  This value includes Inflation modified",
+                                              "Interest incurred while imbibing in the sin,",
+                                              "time between periods, and any time between ", "Past and Future"};
+}
+
+void TestShellToolTips::tipsOfTheSmokingWindow()
+{
+    QFETCH(int, slot);
+    QFETCH(QString, control);
+    QFETCH(QStringList, lines);
+    QCOMPARE(ToolTipMod::ToolTipCount, qint16(101));
+    QWidget *ctl = ToolTipMod::ToolTipHandles[slot][0].Control;
+    QVERIFY(ctl);
+    QCOMPARE(ctl->objectName(), control);
+    QCOMPARE(ctl->window(), static_cast<QWidget *>(w));
+    // One line of the balloon per line of the text, nothing wrapped.
+    QCOMPARE(ctl->toolTip(), lines.join(QLatin1Char('\n')));
+    QVERIFY(ctl->toolTipDuration() >= 10000);
+}
+
+void TestShellToolTips::switchingOffAndOn()
+{
+    const QString fineTip = w->optFineDateStartPast->property("designToolTip").toString();
+    QCOMPARE(fineTip, QStringLiteral("+/- 6 months of Combo Value if Allowed"));
+
+    ClickOption(w->optToolTipDisable);
+    QVERIFY(w->optToolTipDisable->Value());
+    QVERIFY(!w->optToolTipEnable->Value());
+    QVERIFY(w->frmSetStopFut->toolTip().isEmpty());
+    QVERIFY(w->txtResultsTotalPast->toolTip().isEmpty());
+    // A control's own short tip stays when its balloon is off.
+    QCOMPARE(w->optFineDateStartPast->toolTip(), fineTip);
+    for (int slot = 0; slot < 100; ++slot)
+        QVERIFY(!ToolTipMod::ToolTipHandles[slot][0].Active);
+
+    ClickOption(w->optToolTipEnable);
+    QVERIFY(w->optToolTipEnable->Value());
+    QVERIFY(!w->optToolTipDisable->Value());
+    QCOMPARE(w->frmSetStopFut->toolTip(),
+             QStringLiteral("Set the Start Date for this Period. Manually \n"
+                            "changing the value may result in Error and Crash!!"));
+    QVERIFY(w->optFineDateStartPast->toolTip().startsWith(QStringLiteral("Set the Date Resolution")));
+    for (int slot = 0; slot < 100; ++slot)
+        QVERIFY(ToolTipMod::ToolTipHandles[slot][0].Active);
+}
+
+void TestShellToolTips::ownColumnLeavesOtherSinsAlone()
+{
+    FakeSinWindow other;
+    ToolTipMod::SetToolTips(7, &other);
+    QVERIFY(!other.cmdSwitchSins->toolTip().isEmpty());
+
+    ToolTipMod::DisableSinToolTips(7);
+    QVERIFY(other.cmdSwitchSins->toolTip().isEmpty());
+    QVERIFY(!w->cmdSwitchSins->toolTip().isEmpty());
+    QVERIFY(w->optToolTipEnable->Value());
+
+    ToolTipMod::EnableSinToolTips(7);
+    QCOMPARE(other.cmdSwitchSins->toolTip(), w->cmdSwitchSins->toolTip());
+    for (auto &row : ToolTipMod::ToolTipHandles)
+        row[7] = ToolTipMod::ToolTipSlot();
+}
+
+QTEST_MAIN(TestShellToolTips)
+#include "tst_shell_tooltips.moc"
