@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/Controls.h"
 
@@ -43,10 +44,47 @@ Grid::Grid(QWidget *parent) : QTableWidget(parent)
     header->setSectionsClickable(false);
 }
 
-int Grid::Rows() const { return rowCount() + m_fixedRows; }
+int Grid::Rows() const { return rowCount() + int(m_pendingRows.size()) + m_fixedRows; }
+
+void Grid::FlushPendingRows() const
+{
+    if (m_pendingRows.isEmpty())
+        return;
+    auto *self = const_cast<Grid *>(this);
+    const QList<QString> rows = std::exchange(m_pendingRows, {});
+    const int first = rowCount();
+    self->setRowCount(first + int(rows.size()));
+    // The cells of the new rows are filled with the model quiet and then
+    // announced as one changed block, not one notice per cell.
+    QAbstractItemModel *m = model();
+    const bool wasBlocked = m->blockSignals(true);
+    int widest = 0;
+    for (int r = 0; r < rows.size(); ++r) {
+        int c = 0;
+        for (QStringView cell : QStringView(rows[r]).tokenize(u'\t'))
+            self->setItem(first + r, c++, new QTableWidgetItem(cell.toString()));
+        widest = std::max(widest, c);
+    }
+    m->blockSignals(wasBlocked);
+    if (!wasBlocked && widest > 0)
+        emit m->dataChanged(m->index(first, 0), m->index(first + int(rows.size()) - 1, widest - 1));
+}
+
+bool Grid::event(QEvent *e)
+{
+    FlushPendingRows();
+    return QTableWidget::event(e);
+}
+
+bool Grid::viewportEvent(QEvent *e)
+{
+    FlushPendingRows();
+    return QTableWidget::viewportEvent(e);
+}
 
 void Grid::SetRows(int rows)
 {
+    FlushPendingRows();
     rows = std::max(rows, 0);
     if (rows < m_fixedRows)
         SetFixedRows(rows);
@@ -55,11 +93,13 @@ void Grid::SetRows(int rows)
 
 void Grid::SetCols(int cols)
 {
+    FlushPendingRows();
     setColumnCount(std::max(cols, 0));
 }
 
 void Grid::SetFixedRows(int fixedRows)
 {
+    FlushPendingRows();
     fixedRows = std::clamp(fixedRows, 0, 1);
     if (fixedRows == m_fixedRows)
         return;
@@ -105,6 +145,7 @@ void Grid::SetHeaderText(int col, const QString &text)
 
 QString Grid::TextMatrix(int row, int col) const
 {
+    FlushPendingRows();
     if (col < 0 || col >= columnCount() || row < 0 || row >= Rows())
         return QString();
     if (row < m_fixedRows)
@@ -115,6 +156,7 @@ QString Grid::TextMatrix(int row, int col) const
 
 void Grid::SetTextMatrix(int row, int col, const QString &text)
 {
+    FlushPendingRows();
     if (col < 0 || col >= columnCount() || row < 0 || row >= Rows())
         return;
     if (row < m_fixedRows) {
@@ -130,10 +172,19 @@ void Grid::SetTextMatrix(int row, int col, const QString &text)
 
 void Grid::AddItem(const QString &rowText, int position)
 {
-    const QStringList parts = rowText.split(u'\t');
-    if (parts.size() > columnCount())
-        setColumnCount(int(parts.size()));
+    const int cells = int(rowText.count(u'\t')) + 1;
+    if (cells > columnCount())
+        setColumnCount(cells);
     position = std::clamp(position, 0, Rows());
+    if (position == Rows() && position >= m_fixedRows) {
+        // A row at the end waits with the others until the grid is read or shown.
+        if (m_pendingRows.isEmpty())
+            m_pendingRows.reserve(1024);
+        m_pendingRows.append(rowText);
+        return;
+    }
+    FlushPendingRows();
+    const QStringList parts = rowText.split(u'\t');
     if (position < m_fixedRows) {
         // A row put in front of the header takes the header's place; the
         // header's texts become the first table row.
@@ -152,6 +203,7 @@ void Grid::AddItem(const QString &rowText, int position)
 
 void Grid::RemoveItem(int row)
 {
+    FlushPendingRows();
     if (row < m_fixedRows || row >= Rows())
         return;
     removeRow(row - m_fixedRows);
@@ -160,6 +212,7 @@ void Grid::RemoveItem(int row)
 
 void Grid::Clear()
 {
+    FlushPendingRows();
     clearContents();
     for (int c = 0; c < columnCount(); ++c)
         if (horizontalHeaderItem(c))
@@ -168,6 +221,7 @@ void Grid::Clear()
 
 void Grid::SetFormatString(const QString &format)
 {
+    FlushPendingRows();
     const QStringList fields = format.split(u'|');
     setColumnCount(int(fields.size()));
     for (int c = 0; c < fields.size(); ++c) {
@@ -188,6 +242,7 @@ void Grid::SetFormatString(const QString &format)
 
 void Grid::SetRowHeight(int row, int twips)
 {
+    FlushPendingRows();
     if (row < m_fixedRows) {
         horizontalHeader()->setFixedHeight(ToPixels(twips));
         return;
@@ -252,6 +307,7 @@ void Grid::SelectToEnd()
 
 void Grid::ApplySelection()
 {
+    FlushPendingRows();
     clearSelection();
     const int top = std::min(m_row, m_rowSel) - m_fixedRows;
     const int bottom = std::max(m_row, m_rowSel) - m_fixedRows;
@@ -270,6 +326,7 @@ void Grid::ApplySelection()
 
 QString Grid::Clip() const
 {
+    FlushPendingRows();
     const QList<QTableWidgetSelectionRange> ranges = selectedRanges();
     if (ranges.isEmpty())
         return QString();

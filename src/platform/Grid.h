@@ -6,6 +6,11 @@
 //
 // The one fixed row is kept in the table's horizontal header, so it stays in
 // view while the rows scroll under it; every other row is a table row.
+//
+// Rows added at the end come in one by one while a report is built; they are
+// gathered and put into the table together (one row insertion, one change
+// notice) before anything reads or shows the grid.
+#include <QList>
 #include <QString>
 #include <QTableWidget>
 
@@ -60,12 +65,19 @@ public:
     // The selected cells' texts: TAB between the cells of a row, CR between rows.
     QString Clip() const;
 
+protected:
+    bool event(QEvent *e) override;
+    bool viewportEvent(QEvent *e) override;
+
 private:
+    // Puts the rows gathered at the end into the table.
+    void FlushPendingRows() const;
     QString HeaderText(int col) const;
     void SetHeaderText(int col, const QString &text);
     void ApplySelection();
 
     int m_fixedRows = 0;
+    mutable QList<QString> m_pendingRows;   // TAB-separated row texts
     int m_row = 0, m_col = 0, m_rowSel = 0, m_colSel = 0;
 };
 

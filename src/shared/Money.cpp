@@ -70,7 +70,7 @@ QString StripEuroLetter(const QString &Text)
 QString PadRight(QString &Text, qint16 Width)
 {
     if (Text.size() < Width)
-        Text += QString(Width - Text.size(), u' ');
+        Text.resize(Width, u' ');
     return Text;
 }
 

@@ -5,6 +5,9 @@
 
 #include <QComboBox>
 
+#include <charconv>
+#include <cstring>
+
 namespace ZoS_General {
 
 namespace {
@@ -48,7 +51,10 @@ QString MakeMonthLabel(qint16 Month, qint16 Year)
         index = 0;
     else
         return QString();
-    return QString::fromLatin1(MonthPrefix[index]) + QString::number(Year);
+    char text[16];
+    std::memcpy(text, MonthPrefix[index], 6);
+    const auto end = std::to_chars(text + 6, text + sizeof text, int(Year)).ptr;
+    return QString::fromLatin1(text, end - text);
 }
 
 qint16 GetMonthNumber(const QString &Label)

@@ -6,6 +6,7 @@
 
 #include "shared/SharedState.h"
 #include "sins/smoking/SmokingWindow.h"
+#include "sins/unit_priced/DrinkingWindow.h"
 
 namespace {
 
@@ -16,7 +17,8 @@ const std::array<Factory, 12> &Factories()
 {
     static const std::array<Factory, 12> table = {
         [] { return static_cast<SinWindow *>(new SmokingWindow); },
-        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+        [] { return static_cast<SinWindow *>(new DrinkingWindow); },
+        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
     };
     return table;
 }
@@ -40,6 +42,7 @@ SinWindow *SinWindowFor(int sinIndex)
 }
 
 SmokingWindow *frmZoS1() { return static_cast<SmokingWindow *>(SinWindowFor(0)); }
+DrinkingWindow *frmZoD1() { return static_cast<DrinkingWindow *>(SinWindowFor(1)); }
 
 SinWindow *SinWindowByName(const QString &sinName)
 {

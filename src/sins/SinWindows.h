@@ -4,8 +4,10 @@
 
 class SinWindow;
 class SmokingWindow;
+class DrinkingWindow;
 
 SmokingWindow *frmZoS1();
+DrinkingWindow *frmZoD1();
 
 // The window of a sin (SinIndex 0..11), created hidden on first use; null for
 // a sin whose window this build does not have.

@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+#include <cmath>
+
 using namespace Platform;
 
 class TestPlatform : public QObject {
@@ -15,6 +17,7 @@ private slots:
     void toNumber();
     void toNumberOrThrowRejectsNoNumber_data();
     void toNumberOrThrowRejectsNoNumber();
+    void minusZeroKeepsItsSign();
     void leadingNumber_data();
     void leadingNumber();
     void checkedInt16_data();
@@ -76,6 +79,24 @@ void TestPlatform::format_data()
                                     << QString(QChar(0x20AC));
     QTest::newRow("euro letter") << "e#,##0.00" << 1234.5 << "e1,234.50";
     QTest::newRow("euro letter negative") << "e#,##0" << -7.0 << "-e7";
+
+    // The fifteen digits are the value's nearest fifteen-digit decimal (an
+    // exact tie goes to the even digit); only that decimal is then rounded
+    // half away from zero.
+    QTest::newRow("tie at the 16th digit to even") << "$0" << 562949953421312.5 << "$562949953421312";
+    QTest::newRow("tie at the 16th digit odd") << "$0" << 562949953421313.5 << "$562949953421314";
+    QTest::newRow("15 nines carry to 10^15") << "$#,##0" << 999999999999999.9 << "$1,000,000,000,000,000";
+    QTest::newRow("just below a power of ten") << "0.00" << 0.09999999999999999 << "0.10";
+    QTest::newRow("power of ten") << "#,##0" << 1e14 << "100,000,000,000,000";
+    QTest::newRow("ten thousandth") << "0.000000" << 0.000123 << "0.000123";
+    QTest::newRow("below the ten thousandth") << "0.000000" << 0.0000123 << "0.000012";
+    QTest::newRow("tiny rounds to zero") << "$0.00" << 1e-300 << "$0.00";
+    QTest::newRow("huge") << "0" << 1e300 << "1" + QString(300, u'0');
+    QTest::newRow("negative zero") << "$0.00" << -0.0 << "$0.00";
+    QTest::newRow("percent with decimals") << "0.00%" << 0.12345 << "12.35%";
+    QTest::newRow("optional decimals") << "0.0#" << 2.5 << "2.5";
+    QTest::newRow("optional decimals used") << "0.0#" << 2.567 << "2.57";
+    QTest::newRow("half cent of a large amount") << "$#,##0.00" << 1234567.125 << "$1,234,567.13";
 }
 
 void TestPlatform::format()
@@ -109,6 +130,19 @@ void TestPlatform::toNumber_data()
     QTest::newRow("euro sign not read") << QString(QChar(0x20AC)) + "5" << 0.0 << false;
     QTest::newRow("two points") << "1.2.3" << 0.0 << false;
     QTest::newRow("n/a") << "n/a" << 0.0 << false;
+
+    // Every spelling reads as the nearest double, short or long.
+    QTest::newRow("trailing point") << "5." << 5.0 << true;
+    QTest::newRow("fifteen digits") << "123456789012345" << 123456789012345.0 << true;
+    QTest::newRow("sixteen digits") << "1234567890123456.7" << 1234567890123456.7 << true;
+    QTest::newRow("twenty digits") << "12345678901234567890" << 12345678901234567890.0 << true;
+    QTest::newRow("many decimals") << "0.00000000000000000000001" << 1e-23 << true;
+    QTest::newRow("cents") << "$0.07" << 0.07 << true;
+    QTest::newRow("leading zeros") << "0000.1000" << 0.1 << true;
+    QTest::newRow("exponent with sign") << "1.5E+2" << 150.0 << true;
+    QTest::newRow("rate with blank") << "5 %" << 5.0 << true;
+    QTest::newRow("too large") << "1e400" << 0.0 << false;
+    QTest::newRow("point alone") << "." << 0.0 << false;
 }
 
 void TestPlatform::toNumber()
@@ -137,6 +171,15 @@ void TestPlatform::toNumberOrThrowRejectsNoNumber()
     QVERIFY_THROWS_EXCEPTION(ConversionError, ToNumberOrThrow(text));
 }
 
+void TestPlatform::minusZeroKeepsItsSign()
+{
+    bool ok = false;
+    QVERIFY(std::signbit(ToNumber(QStringLiteral("-0"), &ok)));
+    QVERIFY(ok);
+    QVERIFY(std::signbit(ToNumber(QStringLiteral("-$0.00"), &ok)));
+    QVERIFY(!std::signbit(ToNumber(QStringLiteral("0"), &ok)));
+}
+
 void TestPlatform::leadingNumber_data()
 {
     QTest::addColumn<QString>("text");
@@ -145,6 +188,8 @@ void TestPlatform::leadingNumber_data()
     QTest::newRow("words after") << "12 packs" << 12.0;
     QTest::newRow("empty") << "" << 0.0;
     QTest::newRow("no number") << "n/a" << 0.0;
+    QTest::newRow("long money") << "$1,234,567,890,123,456.5 left" << 1234567890123456.5;
+    QTest::newRow("exponent") << "2e3 years" << 2000.0;
 }
 
 void TestPlatform::leadingNumber()

@@ -40,6 +40,8 @@ void TestMonthLabels::makeMonthLabel_data()
     QTest::newRow("13 is January, same year") << 13 << 2008 << "Jan - 2008";
     QTest::newRow("14 is nothing") << 14 << 2008 << "";
     QTest::newRow("-2 is nothing") << -2 << 2008 << "";
+    QTest::newRow("short year") << 7 << 999 << "Jul - 999";
+    QTest::newRow("largest year") << 1 << 32767 << "Jan - 32767";
 }
 
 void TestMonthLabels::makeMonthLabel()

@@ -2,6 +2,8 @@
 
 #include <QtTest>
 
+#include <cstring>
+
 using namespace ZoS_General;
 
 namespace {
@@ -44,6 +46,7 @@ class TestMonthRows : public QObject {
 private slots:
     void compoundCost_data();
     void compoundCost();
+    void compoundCostInAnyOrder();
     void linearCost_data();
     void linearCost();
     void helpers();
@@ -79,6 +82,33 @@ void TestMonthRows::compoundCost()
     QFETCH(double, rate);
     QFETCH(double, expected);
     QVERIFY(qAbs(CompoundCost(cost, month, rate) - expected) < 1e-12);
+}
+
+// The cost of month n is the same whichever months were priced before it,
+// bit for bit: the product of n steps taken one month at a time.
+void TestMonthRows::compoundCostInAnyOrder()
+{
+    auto stepByStep = [](double cost, int months, double rate) {
+        const double factor = rate / 12.0 + 1.0;
+        double value = factor * cost;
+        for (int i = 1; i < months; ++i)
+            value = factor * value;
+        return value;
+    };
+    struct Call {
+        double cost;
+        int month;
+        double rate;
+    };
+    const Call calls[] = {{5.0, 1, 0.1},  {5.0, 2, 0.1},  {5.0, 3, 0.1},  {5.0, 40, 0.1}, {5.0, 12, 0.1},
+                          {5.0, 13, 0.1}, {7.5, 13, 0.1}, {5.0, 14, 0.1}, {5.0, 14, 0.2}, {5.0, 15, 0.2},
+                          {-0.0, 3, 0.1}, {0.0, 4, 0.1},  {5.0, 300, 0.07}, {5.0, 301, 0.07}};
+    for (const Call &c : calls) {
+        const double got = CompoundCost(c.cost, c.month, c.rate);
+        const double want = stepByStep(c.cost, c.month, c.rate);
+        QVERIFY2(std::memcmp(&got, &want, sizeof got) == 0,
+                 qPrintable(QStringLiteral("cost %1, month %2").arg(c.cost).arg(c.month)));
+    }
 }
 
 void TestMonthRows::linearCost_data()

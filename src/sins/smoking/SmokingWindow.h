@@ -1,25 +1,35 @@
 #pragma once
 // The smoking window frmZoS1: the program's first window and the reference
-// sin window. Its procedures carry the sin's own names; the overrides of the
+// sin window. Its inputs, cost model and reports are those of every priced
+// sin window; it adds the currency switch, the advertising and the credit
+// buttons. Its procedures carry the sin's own names; the overrides of the
 // sin-window procedures forward to them.
-#include "sins/smoking/SinWindow.h"
+#include "sins/smoking/PricedSinWindow.h"
 
-// The smoking inputs of one PAST or FUTURE tab.
+// The smoking inputs of one PAST or FUTURE tab, under their own names.
 struct SmokingInputs {
-    OptionButton *OptPacksPerDay = nullptr;
-    OptionButton *OptCigsPerDay = nullptr;
-    ComboBox *comPacksPerDay = nullptr;
-    ComboBox *comCigsPerDay = nullptr;
-    QLabel *lblSmokesPerDay = nullptr;
-    OptionButton *OptCigPercentCostIncrease = nullptr;
-    OptionButton *OptCigInitialFinalCostIncrease = nullptr;
-    ComboBox *comInitialCost = nullptr;
-    ComboBox *comFinalCost = nullptr;
-    QLabel *lblCigCost = nullptr;
-    QLabel *lblCigPercentIncrease = nullptr;
+    explicit SmokingInputs(PricedInputs &in)
+        : OptPacksPerDay(in.UnitOption[0]), OptCigsPerDay(in.UnitOption[1]), comPacksPerDay(in.CountList[0]),
+          comCigsPerDay(in.CountList[1]), lblSmokesPerDay(in.lblCount),
+          OptCigPercentCostIncrease(in.OptCigPercentCostIncrease),
+          OptCigInitialFinalCostIncrease(in.OptCigInitialFinalCostIncrease), comInitialCost(in.comInitialCost),
+          comFinalCost(in.comFinalCost), lblCigCost(in.lblCost), lblCigPercentIncrease(in.lblPercentIncrease)
+    {
+    }
+    OptionButton *&OptPacksPerDay;
+    OptionButton *&OptCigsPerDay;
+    ComboBox *&comPacksPerDay;
+    ComboBox *&comCigsPerDay;
+    QLabel *&lblSmokesPerDay;
+    OptionButton *&OptCigPercentCostIncrease;
+    OptionButton *&OptCigInitialFinalCostIncrease;
+    ComboBox *&comInitialCost;
+    ComboBox *&comFinalCost;
+    QLabel *&lblCigCost;
+    QLabel *&lblCigPercentIncrease;
 };
 
-class SmokingWindow : public SinWindow {
+class SmokingWindow : public PricedSinWindow {
     Q_OBJECT
 public:
     SmokingWindow();
@@ -33,8 +43,8 @@ public:
     SmokingInputs &InputsOf(bool future) { return future ? inFut : inPast; }
 
     // ------------------------------------------------------------ own controls
-    SmokingInputs inPast;
-    SmokingInputs inFut;
+    SmokingInputs inPast{inputsPast};
+    SmokingInputs inFut{inputsFut};
     OptionButton *&OptPacksPerDayPast = inPast.OptPacksPerDay;
     OptionButton *&OptCigsPerDayPast = inPast.OptCigsPerDay;
     ComboBox *&comPacksPerDayPast = inPast.comPacksPerDay;
@@ -64,125 +74,32 @@ public:
     QPushButton *cmdKelvorWebsite = nullptr;        // opens the maker's web site
 
     // ------------------------------------------------------------ inputs, defaults, storage
-    void InitializeSmokingParametersFuture();
-    void InitializeSmokingParametersPast();
-    void LoadSmokingParametersInitialFuture();
-    void LoadSmokingParametersFuture();
-    void LoadSmokingParametersPast();
-    void LabelMakerSmokePast(qint16 CurrentPeriodPast);
-    void LabelMakerSmokeFut(qint16 CurrentPeriodFuture);
-    void SetPeriodParametersSmokingPast(const QString &Period);
-    void SetPeriodParametersSmokingFuture(const QString &Period);
-    void SetSmokingParametersFuture(qint16 CurrentPeriodFuture);
-    void SetSmokingParametersPast(qint16 CurrentPeriodPast);
-    void GetSmokingParametersFuture(qint16 CurrentPeriodFuture);
-    void GetSmokingParametersPast(qint16 CurrentPeriodPast);
+    void InitializeSmokingParametersFuture() { InitializeSinParametersFuture(); }
+    void InitializeSmokingParametersPast() { InitializeSinParametersPast(); }
+    void LoadSmokingParametersInitialFuture() { LoadSinParametersInitialFuture(); }
+    void LoadSmokingParametersFuture() { LoadSinParametersFuture(); }
+    void LoadSmokingParametersPast() { LoadSinParametersPast(); }
+    void LabelMakerSmokePast(qint16 CurrentPeriodPast) { LabelMakerSinPast(CurrentPeriodPast); }
+    void LabelMakerSmokeFut(qint16 CurrentPeriodFuture) { LabelMakerSinFut(CurrentPeriodFuture); }
+    void SetPeriodParametersSmokingPast(const QString &Period) { SetPeriodParametersSinPast(Period); }
+    void SetPeriodParametersSmokingFuture(const QString &Period) { SetPeriodParametersSinFuture(Period); }
+    void SetSmokingParametersFuture(qint16 CurrentPeriodFuture) { SetSinParametersFuture(CurrentPeriodFuture); }
+    void SetSmokingParametersPast(qint16 CurrentPeriodPast) { SetSinParametersPast(CurrentPeriodPast); }
+    void GetSmokingParametersFuture(qint16 CurrentPeriodFuture) { GetSinParametersFuture(CurrentPeriodFuture); }
+    void GetSmokingParametersPast(qint16 CurrentPeriodPast) { GetSinParametersPast(CurrentPeriodPast); }
 
-    // ------------------------------------------------------------ the sin-window procedures
-    void InitializeSinParametersFuture() override { InitializeSmokingParametersFuture(); }
-    void InitializeSinParametersPast() override { InitializeSmokingParametersPast(); }
-    void LoadSinParametersInitialFuture() override { LoadSmokingParametersInitialFuture(); }
-    void LoadSinParametersFuture() override { LoadSmokingParametersFuture(); }
-    void LoadSinParametersPast() override { LoadSmokingParametersPast(); }
-    void LabelMakerSinPast(qint16 k) override { LabelMakerSmokePast(k); }
-    void LabelMakerSinFut(qint16 k) override { LabelMakerSmokeFut(k); }
-    void SetPeriodParametersSinPast(const QString &p) override { SetPeriodParametersSmokingPast(p); }
-    void SetPeriodParametersSinFuture(const QString &p) override { SetPeriodParametersSmokingFuture(p); }
-    void SetSinParametersFuture(qint16 k) override { SetSmokingParametersFuture(k); }
-    void SetSinParametersPast(qint16 k) override { SetSmokingParametersPast(k); }
-    void GetSinParametersFuture(qint16 k) override { GetSmokingParametersFuture(k); }
-    void GetSinParametersPast(qint16 k) override { GetSmokingParametersPast(k); }
-
-    // Cost model (SmokingCostModel.cpp)
-    double CostInPeriodFuture(qint16 CurrentPeriodFuture) override;
-    double CumulativeCostInPeriodFuture(const QString &StartingCost, qint16 CurrentPeriodFuture,
-                                        const QString &CalculateToDate) override;
-    double CumulativeCostBetweenPeriodFuture(const QString &StartingCost, qint16 CurrentPeriodFuture,
-                                             const QString &StartDateFut, const QString &StopDateFut) override;
-    double CostInPeriodPast(qint16 CurrentPeriodPast) override;
-    double CumulativeCostInPeriodPast(const QString &StartingCost, qint16 CurrentPeriodPast,
-                                      const QString &CalculateToDate) override;
-    double CumulativeCostBetweenPeriodPast(const QString &StartingCost, qint16 CurrentPeriodPast,
-                                           const QString &StartDatePast, const QString &StopDatePast) override;
-    double CostAfterLastPeriod(const QString &StartingCost, double InterestRate, const QString &StartDatePast,
-                               const QString &StopDatePast) override;
-
-    // Report texts (SmokingReports.cpp)
-    QString ParametersInPeriodDocFuture(qint16 CurrentPeriodFuture) override;
-    QString ParametersForMonthInPeriodDocFuture(qint16 CurrentPeriodFuture, bool TextType, qint16 &CurIndex,
-                                                double &CurCumSmokingCost,
-                                                double &CurCumSmokingCostWithInterest) override;
-    QString ParametersForMonthInPeriodDocBetweenPeriodsFuture(bool IsPeriod, qint16 CurrentPeriodFuture, bool TextType,
-                                                              qint16 &CurIndex, double &CurCumSmokingCost,
-                                                              double &CurCumSmokingCostWithInterest,
-                                                              const QString &StartDateFut,
-                                                              const QString &StopDateFut) override;
-    QString ParametersForMonthInPeriodSpdFuture(qint16 CurrentPeriodFuture, qint16 &CurIndex,
-                                                double &CurCumSmokingCost,
-                                                double &CurCumSmokingCostWithInterest) override;
-    QString ParametersForMonthInPeriodSpdBetweenPeriodsFuture(bool IsPeriod, qint16 CurrentPeriodFuture,
-                                                              qint16 &CurIndex, double &CurCumSmokingCost,
-                                                              double &CurCumSmokingCostWithInterest,
-                                                              const QString &StartDateFut,
-                                                              const QString &StopDateFut) override;
-    QString ParametersInPeriodDocPast(qint16 CurrentPeriodPast) override;
-    QString ParametersForMonthInPeriodDocPast(qint16 CurrentPeriodPast, bool TextType, qint16 &CurIndex,
-                                              double &CurCumSmokingCost,
-                                              double &CurCumSmokingCostWithInterest) override;
-    QString ParametersForMonthInPeriodDocBetweenPeriodsPast(bool IsPeriod, qint16 CurrentPeriodPast, bool TextType,
-                                                            qint16 &CurIndex, double &CurCumSmokingCost,
-                                                            double &CurCumSmokingCostWithInterest,
-                                                            const QString &StartDatePast,
-                                                            const QString &StopDatePast) override;
-    QString ParametersForMonthInPeriodSpdPast(qint16 CurrentPeriodPast, qint16 &CurIndex, double &CurCumSmokingCost,
-                                              double &CurCumSmokingCostWithInterest) override;
-    QString ParametersForMonthInPeriodSpdBetweenPeriodsPast(bool IsPeriod, qint16 CurrentPeriodPast, qint16 &CurIndex,
-                                                            double &CurCumSmokingCost,
-                                                            double &CurCumSmokingCostWithInterest,
-                                                            const QString &StartDatePast,
-                                                            const QString &StopDatePast) override;
-    QString CsvText(bool TextInclude) override;
+    // ------------------------------------------------------------ month row
+    // Packs or cigarettes per day at the pack price of the month.
+    ZoS_General::MonthRow MonthRowFor(const PricedPeriod &in, double m, double n, qint16 period) override;
+    // Packs per day.
+    double CountPerDay(const PricedPeriod &in) const override;
 
 protected:
     void OnResize() override;
     void RetireCurrencySwitch() override;
 
 private:
-    // One period's inputs as the cost model reads them from the shared arrays.
-    struct SmokingPeriodInputs {
-        QString StartDate;
-        QString StopDate;
-        double InitialCost = 0;
-        double FinalCost = 0;
-        double PerDay = 0;        // in the unit PacksMode names
-        double YearlyRate = 0;    // price increase, a fraction
-        double Growth = 1;        // monthly net growth factor 1 + (i - f) / 12
-        bool PacksMode = true;
-        bool PercentMode = true;
-    };
-    SmokingPeriodInputs ReadPeriodInputs(bool future, qint16 period);
-    double MonthCost(const SmokingPeriodInputs &in, double month, double months, qint16 period);
-    double SmokingCostInPeriod(bool future, qint16 period);
-    double SmokingCumulativeCostInPeriod(bool future, const QString &StartingCost, qint16 period,
-                                         const QString &CalculateToDate);
-    double SmokingCumulativeCostBetweenPeriod(bool future, const QString &StartingCost, qint16 period,
-                                              const QString &StartDate, const QString &StopDate);
-
-    // Twin procedures written once for either tab.
-    void LoadSmokingParameters(bool future);
-    void InitializeSmokingParameters(bool future);
-    void SetSmokingParameters(bool future, qint16 period);
-    void GetSmokingParameters(bool future, qint16 period);
-    void LabelMakerSmoke(bool future, qint16 period);
-    void FillSmokingLists(bool future);
-    void FillPriceList(ComboBox *combo);
-    void SelectSmokingDefaults(bool future);
-    void UnitOptionClick(bool future, bool packs);
-    void PriceModeOptionClick(bool future, bool percent);
     void cmdEuro_Click();
     void PlaceCurrencySwitch();
-
-    void BuildSmokingInputs(bool future);
-    void WireSmokingHandlers(bool future);
     void BuildAdvertising();   // SmokingAdvertising.cpp
 };

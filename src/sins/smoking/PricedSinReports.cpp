@@ -1,0 +1,367 @@
+// The report texts of a priced sin window: parameter blocks, column header,
+// and the lines of the months of a period and of the months between periods,
+// as descriptive blocks, tab-separated rows or grid rows. The sin's own words
+// come from its PricedReportWords.
+#include "sins/smoking/PricedSinWindow.h"
+
+#include "platform/Grid.h"
+#include "platform/NumberFormat.h"
+#include "platform/NumberParse.h"
+#include "results/AdvResultsSpd.h"
+#include "results/AdvResultsWindows.h"
+#include "shared/ZoS_General.h"
+
+using namespace ZoS_General;
+
+namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
+const QString Rule = QString(88, u'_') + CrLf;
+
+// Widths of the nine report columns.
+constexpr std::array<qint16, 9> ColumnWidths = {5, 6, 16, 15, 20, 19, 19, 19, 20};
+
+QString Padded(QString text, qint16 width)
+{
+    return PadRight(text, width);
+}
+
+// A month row's price or cost cell ("$#,##0.00", always "$") as a report
+// money text with that pattern: the same digits, the report's money mark.
+QString MoneyCell(bool grid, const QString &cell)
+{
+    if (DollarMode)
+        return cell;
+    QString text = cell;
+    const qsizetype mark = text.indexOf(u'$');
+    if (mark >= 0)
+        text[mark] = grid ? EuroSign : EuroLetter;
+    return text;
+}
+
+// The money texts of a report: the letter "e" for the euro in document text,
+// the euro sign in the grid.
+QString Money(bool grid, double value, const QString &pattern)
+{
+    return grid ? FormatMoney(value, pattern) : FormatMoneyText(value, pattern);
+}
+
+double ReadMoney(bool grid, const QString &text)
+{
+    return Platform::ToNumber(grid ? StripEuroSign(text) : StripEuroLetter(text));
+}
+
+// A month row's count cell ("##.00") written with "#,##0.00": a digit before
+// the point always, grouping from a thousand on.
+QString CountText(const QString &cell)
+{
+    if (cell.startsWith(u'.'))
+        return u'0' + cell;
+    if (cell.indexOf(u'.') > 3 || !cell.contains(u'.'))
+        return Platform::Format(Platform::ToNumber(cell), QStringLiteral("#,##0.00"));
+    return cell;
+}
+
+// A rate text ("5%") as a fraction; a text without a leading number is 0.
+double Rate(const QString &text)
+{
+    return Platform::LeadingNumber(text) / 100;
+}
+
+// The nine values of a month joined as a report row: a blank and a TAB after
+// each value but the last.
+QString JoinRow(const std::array<QString, 9> &v)
+{
+    QString row;
+    for (int i = 0; i < 9; ++i) {
+        row += v[i];
+        if (i < 8)
+            row += QStringLiteral(" \t");
+    }
+    return row;
+}
+
+void NextMonth(qint16 &month, qint16 &year)
+{
+    if (month < 12) {
+        ++month;
+    } else {
+        month = 1;
+        ++year;
+    }
+}
+
+} // namespace
+
+// Line 1 of a month block goes on with these words after the month number.
+QString PricedSinWindow::MonthResults() const
+{
+    return QStringLiteral(": %1 Results for the Beginning to End of ").arg(Info().Name);
+}
+
+// The descriptive block of one month; line 1 is given.
+QString PricedSinWindow::MonthBlock(const QString &first, const QString &periodLine,
+                                    const std::array<QString, 9> &v) const
+{
+    const std::array<QString, 6> &line = m_spec.Report.MonthLines;
+    QString text = first + CrLf + periodLine + CrLf;
+    for (int i = 0; i < 6; ++i)
+        text += line[i] + v[3 + i] + CrLf;
+    return text + Rule;
+}
+
+// The months of set period p: one block, tab row or grid row per month,
+// numbered on from CurIndex and carrying the two running totals on.
+QString PricedSinWindow::PeriodMonthLines(bool future, Output out, qint16 p, bool TextType, qint16 &CurIndex,
+                                          double CurCumCost, double CurCumCostWithInterest)
+{
+    const qint16 t = TabOf(future).SinTab;
+    if (p < 1 || p > PeriodCount || !PeriodSet[p][t])
+        return QString();
+    const bool grid = out == Output::Grid;
+    const QString Start = PeriodStartDate[p][t];
+    const QString Stop = PeriodStopDate[p][t];
+    const qint16 n = MonthsInclusive(Start, Stop);
+    qint16 month = GetMonthNumber(Start);
+    qint16 year = GetYearNumber(Start);
+    // The period's inputs, as the cost model reads them. Nothing can change
+    // them while the report is built, so they are read once for all months.
+    const PricedPeriod in = ReadPeriodInputs(future, p);
+    const double r = in.NetRate;
+
+    const QString periodLine = QStringLiteral(" Period ") + QString::number(p) + QStringLiteral(": ") + Start
+                               + QStringLiteral(" to ") + Stop;
+
+    double Cum = CurCumCost;
+    double CumWI = CurCumCostWithInterest;
+    QString text;
+    Platform::Grid *table = grid ? frmAdvResultsSpd()->fgdAdvResultsSpd : nullptr;
+    for (qint16 m = 1; m <= n; ++m) {
+        const int i = CurIndex + m;
+        const QString label = MakeMonthLabel(month, year);
+        NextMonth(month, year);
+
+        const MonthRow row = MonthRowFor(in, m, n, p);
+
+        std::array<QString, 9> v;
+        v[0] = QString::number(i);
+        v[1] = QString::number(p);
+        v[2] = label;
+        v[3] = Padded(CountText(row(1, 0)), 12);
+        v[4] = Padded(MoneyCell(grid, row(1, 1)), 16);
+        v[5] = Padded(MoneyCell(grid, row(1, 2)), grid ? 12 : 14);
+        const double c = ReadMoney(grid, v[5]);   // the month's cost as shown, to the cent
+        const double D = c * (1 + r / 12) + CumWI * r / 12;
+        v[6] = grid ? Padded(FormatMoney(D, QStringLiteral("$#,##0")), 11)
+                    : Padded(FormatMoneyText(D, QStringLiteral("$#,##0.00")), 14);
+        Cum = Cum + c;
+        v[7] = Padded(Money(grid, Cum, QStringLiteral("$#,##0")), 14);
+        CumWI = (CumWI + c) * (1 + r / 12);
+        v[8] = Padded(Money(grid, CumWI, QStringLiteral("$#,##0")), 14);
+
+        if (table) {
+            table->AddItem(JoinRow(v));   // below the rows already there: month order
+        } else if (TextType) {
+            text += MonthBlock(QStringLiteral(" Month Number ") + v[0] + MonthResults() + label
+                                   + QStringLiteral(" of Period ") + v[1],
+                               periodLine, v);
+        } else {
+            text += JoinRow(v) + CrLf;
+        }
+    }
+    // A period whose stop lies before its start has no months and moves nothing on.
+    if (n > 0)
+        CurIndex = qint16(CurIndex + n);
+    CurrentCumulativeCost = Cum;
+    CurrentCumulativeCostWithInterest = CumWI;
+    return text;
+}
+
+// The months of a gap after period p (IsPeriod False: strictly between the
+// two months) or of switched-off period p (IsPeriod True: both months
+// included): nothing spent, only the total with interest grows at period p's
+// savings rate less its inflation rate.
+QString PricedSinWindow::StretchMonthLines(bool future, Output out, bool IsPeriod, qint16 p, bool TextType,
+                                           qint16 &CurIndex, double CurCumCost, double CurCumCostWithInterest,
+                                           const QString &StartDate, const QString &StopDate)
+{
+    const qint16 t = TabOf(future).SinTab;
+    if (p < 1 || p > PeriodCount || !PeriodSet[p][t])
+        return QString();
+    const bool grid = out == Output::Grid;
+    const qint16 count = qint16(MonthsInclusive(StartDate, StopDate) - (IsPeriod ? 0 : 2));
+    const double Cum = CurCumCost;
+    double CumWI = CurCumCostWithInterest;
+    const double monthlyRate = (Rate(PeriodInterestRate[p][t]) - Rate(PeriodInflationRate[p][t])) / 12;
+    qint16 month = GetMonthNumber(StartDate);
+    qint16 year = GetYearNumber(StartDate);
+    if (!IsPeriod)
+        NextMonth(month, year);
+
+    // The values every month of the stretch shares.
+    std::array<QString, 9> v;
+    v[1] = IsPeriod ? QString::number(p) : QStringLiteral("N/A");
+    v[3] = Padded(grid ? QStringLiteral("0") : QStringLiteral("0.00"), 12);
+    v[4] = Padded(QStringLiteral("N/A"), 16);
+    v[5] = grid ? Padded(FormatMoney(0.0, QStringLiteral("$#,##0")), m_spec.Report.OutsideGridCostWidth)
+                : Padded(FormatMoneyText(0.0, QStringLiteral("$#,##0.00")), 16);
+    v[7] = Padded(Money(grid, Cum, QStringLiteral("$#,##0")), 14);
+    const QString periodLine = QStringLiteral(" Period ") + QString::number(p) + QStringLiteral(": ") + StartDate
+                               + QStringLiteral(" to ") + StopDate;
+    const QString ofPeriod = IsPeriod ? QStringLiteral(" of Period ") + QString::number(p) : QString();
+
+    QString text;
+    Platform::Grid *table = grid ? frmAdvResultsSpd()->fgdAdvResultsSpd : nullptr;
+    for (qint16 k = 1; k <= count; ++k) {
+        const int n = CurIndex + k;
+        const QString label = MakeMonthLabel(month, year);
+        NextMonth(month, year);
+        const double interest = CumWI * monthlyRate;
+        CumWI = CumWI * (1 + monthlyRate);
+
+        v[0] = QString::number(n);
+        v[2] = label;
+        v[6] = grid ? Padded(FormatMoney(interest, QStringLiteral("$#,##0")), 11)
+                    : Padded(FormatMoneyText(interest, QStringLiteral("$#,##0.00")), 14);
+        v[8] = Padded(Money(grid, CumWI, QStringLiteral("$#,##0")), 14);
+
+        if (table) {
+            table->AddItem(JoinRow(v));
+        } else if (TextType) {
+            text += MonthBlock(QStringLiteral(" Month Number ") + v[0] + MonthResults() + label + ofPeriod,
+                               periodLine, v);
+        } else {
+            text += JoinRow(v) + CrLf;
+        }
+    }
+    CurIndex = qint16(CurIndex + count);
+    CurrentCumulativeCost = Cum;
+    CurrentCumulativeCostWithInterest = CumWI;
+    return text;
+}
+
+// The parameter block of period k: its inputs, when it is set and switched on.
+QString PricedSinWindow::ParameterBlock(bool future, qint16 k)
+{
+    const qint16 t = TabOf(future).SinTab;
+    if (k < 1 || k > PeriodCount || !PeriodSet[k][t] || !PeriodIncluded[k][t])
+        return QString();
+    const PricedReportWords &words = m_spec.Report;
+    const SinParameterBlock &b = SinParameters[t];
+    const QString count = Platform::Format(CountPerDay(ReadPeriodInputs(future, k)), words.CountPattern);
+    QString text;
+    text += QStringLiteral("%1 Period %2 Set and Enabled and has the following Parmeters:")
+                .arg(TabOf(future).TabWord())
+                .arg(k)
+            + CrLf;
+    text += QStringLiteral("Start %1 Date for Period is: ").arg(Info().Name) + PeriodStartDate[k][t] + CrLf;
+    text += QStringLiteral("Stop %1 Date for Period is: ").arg(Info().Name) + PeriodStopDate[k][t] + CrLf;
+    text += words.InitialCost + b.InitialCost[k] + CrLf;
+    if (b.PercentIncreaseMode[k])
+        text += words.PercentIncrease + PeriodPercentIncrease[k][t] + CrLf;
+    else
+        text += words.FinalCost + b.FinalCost[k] + CrLf;
+    text += words.CountPerDay + count + CrLf;
+    text += QStringLiteral("Yearly Savings Rate One can Earn on Saved Money: ") + PeriodInterestRate[k][t] + CrLf;
+    text += QStringLiteral("Yearly Inflation Rate: ") + PeriodInflationRate[k][t] + CrLf;
+    text += Rule;
+    return text;
+}
+
+// ---------------------------------------------------------------- parameter blocks
+
+QString PricedSinWindow::ParametersInPeriodDocFuture(qint16 CurrentPeriodFuture)
+{
+    return ParameterBlock(true, CurrentPeriodFuture);
+}
+
+QString PricedSinWindow::ParametersInPeriodDocPast(qint16 CurrentPeriodPast)
+{
+    return ParameterBlock(false, CurrentPeriodPast);
+}
+
+// ---------------------------------------------------------------- column header
+
+QString PricedSinWindow::CsvText(bool TextInclude)
+{
+    if (!TextInclude)
+        return QString();
+    QString text;
+    for (const CsvHeaderLine &line : m_spec.Report.Header) {
+        QStringList cells;
+        for (int c = 0; c < 9; ++c) {
+            if (line.Shifted && c == 5)
+                cells << QString();
+            cells << Padded(QString::fromLatin1(line.Cells[c]), ColumnWidths[c]);
+        }
+        text += cells.join(u'\t') + CrLf;
+    }
+    return text + CrLf;
+}
+
+// ---------------------------------------------------------------- month lines
+
+QString PricedSinWindow::ParametersForMonthInPeriodDocFuture(qint16 CurrentPeriodFuture, bool TextType,
+                                                             qint16 &CurIndex, double &CurCumSinCost,
+                                                             double &CurCumSinCostWithInterest)
+{
+    return PeriodMonthLines(true, Output::Document, CurrentPeriodFuture, TextType, CurIndex, CurCumSinCost,
+                            CurCumSinCostWithInterest);
+}
+
+QString PricedSinWindow::ParametersForMonthInPeriodDocPast(qint16 CurrentPeriodPast, bool TextType, qint16 &CurIndex,
+                                                           double &CurCumSinCost, double &CurCumSinCostWithInterest)
+{
+    return PeriodMonthLines(false, Output::Document, CurrentPeriodPast, TextType, CurIndex, CurCumSinCost,
+                            CurCumSinCostWithInterest);
+}
+
+QString PricedSinWindow::ParametersForMonthInPeriodSpdFuture(qint16 CurrentPeriodFuture, qint16 &CurIndex,
+                                                             double &CurCumSinCost, double &CurCumSinCostWithInterest)
+{
+    PeriodMonthLines(true, Output::Grid, CurrentPeriodFuture, false, CurIndex, CurCumSinCost,
+                     CurCumSinCostWithInterest);
+    return QString();
+}
+
+QString PricedSinWindow::ParametersForMonthInPeriodSpdPast(qint16 CurrentPeriodPast, qint16 &CurIndex,
+                                                           double &CurCumSinCost, double &CurCumSinCostWithInterest)
+{
+    PeriodMonthLines(false, Output::Grid, CurrentPeriodPast, false, CurIndex, CurCumSinCost,
+                     CurCumSinCostWithInterest);
+    return QString();
+}
+
+QString PricedSinWindow::ParametersForMonthInPeriodDocBetweenPeriodsFuture(
+    bool IsPeriod, qint16 CurrentPeriodFuture, bool TextType, qint16 &CurIndex, double &CurCumSinCost,
+    double &CurCumSinCostWithInterest, const QString &StartDateFut, const QString &StopDateFut)
+{
+    return StretchMonthLines(true, Output::Document, IsPeriod, CurrentPeriodFuture, TextType, CurIndex, CurCumSinCost,
+                             CurCumSinCostWithInterest, StartDateFut, StopDateFut);
+}
+
+QString PricedSinWindow::ParametersForMonthInPeriodDocBetweenPeriodsPast(
+    bool IsPeriod, qint16 CurrentPeriodPast, bool TextType, qint16 &CurIndex, double &CurCumSinCost,
+    double &CurCumSinCostWithInterest, const QString &StartDatePast, const QString &StopDatePast)
+{
+    return StretchMonthLines(false, Output::Document, IsPeriod, CurrentPeriodPast, TextType, CurIndex, CurCumSinCost,
+                             CurCumSinCostWithInterest, StartDatePast, StopDatePast);
+}
+
+QString PricedSinWindow::ParametersForMonthInPeriodSpdBetweenPeriodsFuture(
+    bool IsPeriod, qint16 CurrentPeriodFuture, qint16 &CurIndex, double &CurCumSinCost,
+    double &CurCumSinCostWithInterest, const QString &StartDateFut, const QString &StopDateFut)
+{
+    StretchMonthLines(true, Output::Grid, IsPeriod, CurrentPeriodFuture, false, CurIndex, CurCumSinCost,
+                      CurCumSinCostWithInterest, StartDateFut, StopDateFut);
+    return QString();
+}
+
+QString PricedSinWindow::ParametersForMonthInPeriodSpdBetweenPeriodsPast(
+    bool IsPeriod, qint16 CurrentPeriodPast, qint16 &CurIndex, double &CurCumSinCost,
+    double &CurCumSinCostWithInterest, const QString &StartDatePast, const QString &StopDatePast)
+{
+    StretchMonthLines(false, Output::Grid, IsPeriod, CurrentPeriodPast, false, CurIndex, CurCumSinCost,
+                      CurCumSinCostWithInterest, StartDatePast, StopDatePast);
+    return QString();
+}

@@ -1,0 +1,400 @@
+// The inputs of a priced sin window: the count and its unit, the price and
+// how it moves, the lists and their defaults, loading a tab, storing and
+// restoring a period, and the captions of the period frames.
+#include "sins/smoking/PricedSinWindow.h"
+
+#include <cmath>
+
+#include "engine/ZoS_CombFunctions.h"
+#include "platform/NumberFormat.h"
+#include "platform/NumberParse.h"
+#include "shared/Money.h"
+#include "shared/SharedState.h"
+
+using namespace Platform;
+using namespace ZoS_General;
+namespace Engine = ZoS_CombFunctions;
+
+namespace {
+
+// Designs are drawn in pixels here and stored in twips.
+void Place(QWidget *w, int x, int y, int width, int height)
+{
+    SetGeometry(w, x * TwipsPerPixel, y * TwipsPerPixel, width * TwipsPerPixel, height * TwipsPerPixel);
+}
+
+QStringList RateEntries()
+{
+    QStringList list;
+    for (int k = 0; k <= 100; ++k)
+        list << Format(k / 100.0, QStringLiteral("0%"));
+    return list;
+}
+
+// The price ladder of one unit, with the money mark of the present money mode:
+// 0.10 to 1.00 by 0.05, to 3.00 by 0.10, to 25.00 by 0.25, to 100.00 by 0.50.
+QStringList PriceLadderEntries()
+{
+    QStringList list;
+    const QString pattern = QStringLiteral("$0.00");
+    for (int j = 2; j <= 20; ++j)
+        list << FormatMoney(j * 5 / 100.0, pattern);
+    for (int j = 11; j <= 30; ++j)
+        list << FormatMoney(j * 10 / 100.0, pattern);
+    for (int j = 13; j <= 100; ++j)
+        list << FormatMoney(j * 25 / 100.0, pattern);
+    for (int j = 51; j <= 200; ++j)
+        list << FormatMoney(j * 50 / 100.0, pattern);
+    return list;
+}
+
+// Empties a list and fills it anew, so a repeated load never doubles it; the
+// text shown stays when the new list has it.
+void RefillList(ComboBox *combo, const QStringList &entries)
+{
+    const QString shown = combo->Text();
+    combo->Clear();
+    combo->addItems(entries);
+    const int i = combo->findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (i >= 0)
+        combo->SetListIndex(i);
+}
+
+// The entry of a price list with the amount of a stored price text, whatever
+// money mark either carries; -1 when there is none.
+int FindPriceByValue(const ComboBox *combo, const QString &stored)
+{
+    bool ok = false;
+    const double value = ToNumber(StripEuroSign(stored), &ok);
+    if (!ok)
+        return -1;
+    for (int i = 0; i < combo->ListCount(); ++i) {
+        bool entryOk = false;
+        const double entry = ToNumber(StripEuroSign(combo->List(i)), &entryOk);
+        if (entryOk && std::abs(entry - value) < 0.005)
+            return i;
+    }
+    return -1;
+}
+
+void ShowCombo(ComboBox *combo, bool shown)
+{
+    SetEnabled(combo, shown);
+    SetVisible(combo, shown);
+}
+
+void SelectPosition(ComboBox *combo, int position)
+{
+    if (combo && position >= 0 && position < combo->ListCount())
+        combo->SetListIndex(position);
+}
+
+} // namespace
+
+PricedSinWindow::PricedSinWindow(const SinInfo &info, const PricedSinSpec &spec) : SinWindow(info), m_spec(spec)
+{
+    BuildPricedInputs(false);
+    BuildPricedInputs(true);
+    WirePricedHandlers(false);
+    WirePricedHandlers(true);
+}
+
+// ---------------------------------------------------------------- controls
+
+void PricedSinWindow::BuildPricedInputs(bool future)
+{
+    PeriodTab &t = TabOf(future);
+    PricedInputs &in = PricedInputsOf(future);
+    const QString S = future ? QStringLiteral("Fut") : QStringLiteral("Past");
+    auto styled = [&](ComboBox *combo) {
+        combo->setPalette(t.comPercentIncrease->palette());
+        combo->setFont(t.comPercentIncrease->font());
+        return combo;
+    };
+
+    if (m_spec.DateListTips) {
+        t.comStart->setToolTip(QStringLiteral("Start %1 Date for Period").arg(Info().Name));
+        t.comStop->setToolTip(QStringLiteral("Stop %1 Date for Period").arg(Info().Name));
+    }
+
+    QGroupBox *daily = t.frmDaily;
+    for (int u = 0; u < 2; ++u) {
+        in.UnitOption[u] = Named(new OptionButton(m_spec.UnitOptionCaption[u], daily), m_spec.UnitOptionName[u] + S);
+        Place(in.UnitOption[u], 10, 24 + 32 * u, 150, 24);
+        if (m_spec.CountListName[u].isEmpty())
+            continue;
+        in.CountList[u] = styled(Named(new ComboBox(daily), m_spec.CountListName[u] + S));
+        Place(in.CountList[u], 170, 50, 110, 26);
+    }
+    in.lblCount = Named(new QLabel(m_spec.CountCaption[0], daily), m_spec.CountLabelName + S);
+    Place(in.lblCount, 170, 20, 124, 22);
+
+    QGroupBox *cost = t.frmCostChange;
+    in.OptCigPercentCostIncrease = Named(new OptionButton(m_spec.PercentOptionCaption, cost),
+                                         QStringLiteral("OptCigPercentCostIncrease") + S);
+    Place(in.OptCigPercentCostIncrease, 8, 18, 288, 20);
+    in.OptCigInitialFinalCostIncrease = Named(new OptionButton(m_spec.InitialFinalOptionCaption[future ? 1 : 0], cost),
+                                              QStringLiteral("OptCigInitialFinalCostIncrease") + S);
+    Place(in.OptCigInitialFinalCostIncrease, 8, 38, 288, 20);
+    for (OptionButton *option : {in.OptCigPercentCostIncrease, in.OptCigInitialFinalCostIncrease}) {
+        QFont font = option->font();
+        font.setPointSizeF(font.pointSizeF() * 0.75);
+        option->setFont(font);
+    }
+    in.lblCost = Named(new QLabel(m_spec.CostCaptionDesign, cost), m_spec.CostLabelName + S);
+    Place(in.lblCost, 8, 62, 140, 22);
+    in.comInitialCost = styled(Named(new ComboBox(cost), QStringLiteral("comInitialCost") + S));
+    Place(in.comInitialCost, 8, 88, 100, 26);
+    in.lblPercentIncrease = Named(new QLabel(m_spec.PercentCaptionDesign, cost), m_spec.PercentLabelName + S);
+    in.lblPercentIncrease->setWordWrap(true);
+    in.lblPercentIncrease->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+    Place(in.lblPercentIncrease, 116, 58, 176, 30);
+    // The final price takes the place of the yearly percentage.
+    in.comFinalCost = styled(Named(new ComboBox(cost), QStringLiteral("comFinalCost") + S));
+    SetGeometry(in.comFinalCost, Left(t.comPercentIncrease), Top(t.comPercentIncrease), Width(t.comPercentIncrease),
+                Height(t.comPercentIncrease));
+
+    LabelMakerPriced(future, 1);
+    // As designed: the first unit and the yearly percentage selected.
+    in.UnitOption[0]->setChecked(true);
+    in.OptCigPercentCostIncrease->setChecked(true);
+    if (!in.OneCountList())
+        ShowCombo(in.CountList[1], false);
+    ShowCombo(in.comFinalCost, false);
+}
+
+void PricedSinWindow::WirePricedHandlers(bool future)
+{
+    PeriodTab &t = TabOf(future);
+    PricedInputs &in = PricedInputsOf(future);
+    for (ComboBox *combo : {in.CountList[0], in.CountList[1], in.comInitialCost, in.comFinalCost})
+        if (combo)
+            WireSetButtonEnabler(t, combo);
+    for (int u = 0; u < 2; ++u)
+        connect(in.UnitOption[u], &OptionButton::Click, this, [this, future, u] { UnitOptionClick(future, u); });
+    connect(in.OptCigPercentCostIncrease, &OptionButton::Click, this,
+            [this, future] { PriceModeOptionClick(future, true); });
+    connect(in.OptCigInitialFinalCostIncrease, &OptionButton::Click, this,
+            [this, future] { PriceModeOptionClick(future, false); });
+}
+
+// ---------------------------------------------------------------- option clicks
+
+void PricedSinWindow::UnitOptionClick(bool future, int unit)
+{
+    PeriodTab &t = TabOf(future);
+    PricedInputs &in = PricedInputsOf(future);
+    if (m_spec.UnitClickCaptionsDailyFrame)
+        t.frmDaily->setTitle(QStringLiteral("%1 Period %2").arg(t.TabWord()).arg(*t.CurrentPeriod) + m_spec.DailyFrame);
+    SetEnabled(t.cmdSetPeriodParams, true);
+    in.lblCount->setText(m_spec.CountCaption[unit]);
+    if (in.OneCountList()) {
+        // One list for both units: it takes the chosen unit's counts and shows
+        // the position stored for the period, so a count picked but not set
+        // is not carried over into the other unit.
+        in.CountList[0]->Clear();
+        in.CountList[0]->addItems(m_spec.CountEntries[unit]);
+        SelectPosition(in.CountList[0], SinParameters[t.SinTab].Index[*t.CurrentPeriod]);
+        return;
+    }
+    ShowCombo(in.CountList[unit], true);
+    ShowCombo(in.CountList[1 - unit], false);
+}
+
+void PricedSinWindow::PriceModeOptionClick(bool future, bool percent)
+{
+    PeriodTab &t = TabOf(future);
+    PricedInputs &in = PricedInputsOf(future);
+    SetEnabled(t.cmdSetPeriodParams, true);
+    ShowCombo(in.comInitialCost, true);
+    ShowCombo(percent ? t.comPercentIncrease : in.comFinalCost, true);
+    ShowCombo(percent ? in.comFinalCost : t.comPercentIncrease, false);
+    in.lblCost->setText(m_spec.CostCaption[percent ? 0 : 1]);
+    in.lblPercentIncrease->setText(m_spec.PercentCaption[percent ? 0 : 1]);
+}
+
+// ---------------------------------------------------------------- lists and defaults
+
+void PricedSinWindow::FillPriceList(ComboBox *combo)
+{
+    RefillList(combo, PriceLadderEntries());
+}
+
+void PricedSinWindow::FillPricedLists(bool future)
+{
+    PeriodTab &t = TabOf(future);
+    PricedInputs &in = PricedInputsOf(future);
+    for (int u = 0; u < 2; ++u)
+        if (in.CountList[u])
+            RefillList(in.CountList[u], m_spec.CountEntries[u]);
+    const QStringList rates = RateEntries();
+    RefillList(t.comPercentIncrease, rates);
+    RefillList(t.comInterestRate1, rates);
+    RefillList(t.comInflationRate1, rates);
+    FillPriceList(in.comInitialCost);
+    FillPriceList(in.comFinalCost);
+}
+
+void PricedSinWindow::SelectPricedDefaults(bool future)
+{
+    PeriodTab &t = TabOf(future);
+    PricedInputs &in = PricedInputsOf(future);
+    for (ComboBox *combo : in.CountList)
+        SelectPosition(combo, m_spec.DefaultCount);
+    SelectPosition(in.comInitialCost, m_spec.DefaultInitialCost);
+    SelectPosition(in.comFinalCost, m_spec.DefaultFinalCost);
+    SelectPosition(t.comPercentIncrease, m_spec.DefaultPercentIncrease);
+    SelectPosition(t.comInterestRate1, m_spec.DefaultInterestRate);
+    SelectPosition(t.comInflationRate1, m_spec.DefaultInflationRate);
+}
+
+// A load shows the first unit and the yearly percentage with the captions
+// the window first had, so what the tab shows is what its periods store.
+void PricedSinWindow::ShowDefaultUnitAndPriceMode(bool future)
+{
+    PeriodTab &t = TabOf(future);
+    PricedInputs &in = PricedInputsOf(future);
+    in.UnitOption[0]->SetValue(true);
+    in.OptCigPercentCostIncrease->SetValue(true);
+    in.lblCount->setText(m_spec.CountCaption[0]);
+    in.lblCost->setText(m_spec.CostCaptionDesign);
+    in.lblPercentIncrease->setText(m_spec.PercentCaptionDesign);
+    ShowCombo(in.CountList[0], true);
+    if (!in.OneCountList())
+        ShowCombo(in.CountList[1], false);
+    ShowCombo(in.comInitialCost, true);
+    ShowCombo(in.comFinalCost, false);
+    ShowCombo(t.comPercentIncrease, true);
+}
+
+// ---------------------------------------------------------------- loading a tab
+
+// The FUTURE tab is filled when it is first opened; until then only its
+// result boxes are put away.
+void PricedSinWindow::LoadSinParametersInitialFuture()
+{
+    Engine::HideFutureResults(this);
+}
+
+void PricedSinWindow::LoadPricedParameters(bool future)
+{
+    PeriodTab &t = TabOf(future);
+    const qint16 sinTab = t.SinTab;
+
+    SSTab_PastFutureSwitch->SetTabsEnabled(false);
+    SetEnabled(t.cmdSetPeriodParams, false);
+    *t.PreviousPeriod = 1;
+    *t.CurrentPeriod = 1;
+    for (int k = 1; k <= PeriodCount; ++k) {
+        PeriodFirstVisit[k][sinTab] = true;
+        PeriodIncluded[k][sinTab] = true;
+    }
+    if (!future)
+        Engine::EnablePeriodFramesPast(this, 1);
+    ShowDefaultUnitAndPriceMode(future);
+    FillPricedLists(future);
+    SelectPricedDefaults(future);
+    InitializePricedParameters(future);
+    if (future)
+        Engine::EnablePeriodFramesFuture(this, 1);
+    SetPricedParameters(future, *t.CurrentPeriod);
+    LabelMakerPriced(future, 1);
+    SetPeriodParametersPriced(future, QStringLiteral("1"));
+    if (future)
+        Engine::ResetPeriodControlsFuture(this);
+    else
+        Engine::ResetPeriodControlsPast(this);
+    SSTab_PastFutureSwitch->SetTabsEnabled(true);
+}
+
+// ---------------------------------------------------------------- per-period storage
+
+void PricedSinWindow::InitializePricedParameters(bool future)
+{
+    PricedInputs &in = PricedInputsOf(future);
+    const qint16 sinTab = TabOf(future).SinTab;
+    if (future)
+        Engine::InitializePeriodArraysFuture(this, sinTab);
+    else
+        Engine::InitializePeriodArraysPast(this, sinTab);
+    // Every period gets the inputs shown, in the first unit and the yearly percentage.
+    SinParameterBlock &block = SinParameters[sinTab];
+    for (int k = 1; k <= PeriodCount; ++k) {
+        block.Index[k] = qint16(in.CountList[0]->ListIndex());
+        block.Mode[k] = true;
+        block.InitialCost[k] = in.comInitialCost->Text();
+        block.FinalCost[k] = in.comFinalCost->Text();
+        block.PercentIncreaseMode[k] = true;
+    }
+}
+
+void PricedSinWindow::SetPricedParameters(bool future, qint16 period)
+{
+    PricedInputs &in = PricedInputsOf(future);
+    const qint16 sinTab = TabOf(future).SinTab;
+    if (future)
+        Engine::SavePeriodParametersFuture(this, period, sinTab);
+    else
+        Engine::SavePeriodParametersPast(this, period, sinTab);
+    SinParameterBlock &block = SinParameters[sinTab];
+    block.Mode[period] = in.UnitOption[0]->Value();
+    block.InitialCost[period] = in.comInitialCost->Text();
+    block.FinalCost[period] = in.comFinalCost->Text();
+    block.PercentIncreaseMode[period] = in.OptCigPercentCostIncrease->Value();
+    block.Index[period] = qint16(in.CountListShown()->ListIndex());
+}
+
+void PricedSinWindow::GetPricedParameters(bool future, qint16 period)
+{
+    PricedInputs &in = PricedInputsOf(future);
+    const qint16 sinTab = TabOf(future).SinTab;
+    if (future)
+        Engine::RestorePeriodParametersFuture(this, period, sinTab);
+    else
+        Engine::RestorePeriodParametersPast(this, period, sinTab);
+    const SinParameterBlock &block = SinParameters[sinTab];
+
+    // Selecting the unit runs its click: the lists and caption of that unit.
+    in.UnitOption[0]->SetValue(block.Mode[period]);
+    in.UnitOption[1]->SetValue(!block.Mode[period]);
+
+    // Prices come back by amount, so a price stored before the switch to
+    // euros finds the euro entry of the same amount.
+    int initial = FindPriceByValue(in.comInitialCost, block.InitialCost[period]);
+    if (initial < 0)
+        initial = 0;
+    SelectPosition(in.comInitialCost, initial);
+    int finalIndex = FindPriceByValue(in.comFinalCost, block.FinalCost[period]);
+    if (finalIndex < 0)
+        finalIndex = initial < in.comFinalCost->ListCount() ? initial : 0;
+    SelectPosition(in.comFinalCost, finalIndex);
+
+    in.OptCigPercentCostIncrease->SetValue(block.PercentIncreaseMode[period]);
+    in.OptCigInitialFinalCostIncrease->SetValue(!block.PercentIncreaseMode[period]);
+
+    // The stored position is a position of the stored unit's list; a list of
+    // the other unit takes it too when it has it and otherwise keeps its entry.
+    for (ComboBox *combo : in.CountList)
+        SelectPosition(combo, block.Index[period]);
+}
+
+// ---------------------------------------------------------------- captions
+
+void PricedSinWindow::LabelMakerPriced(bool future, qint16 period)
+{
+    PeriodTab &t = TabOf(future);
+    const QString prefix = QStringLiteral("%1 Period %2").arg(t.TabWord()).arg(period);
+    t.frmSetStart->setTitle(prefix + QStringLiteral(": Date Started ") + Info().Name);
+    t.frmSetStop->setTitle(prefix + QStringLiteral(": Date Stopped ") + Info().Name);
+    t.frmDaily->setTitle(prefix + m_spec.DailyFrame);
+    t.frmCostChange->setTitle(prefix + m_spec.CostChangeFrame);
+    t.frmRates->setTitle(prefix + QStringLiteral(": Savings and Inflation Rates"));
+    t.cmdSetPeriodParams->setText(QStringLiteral("Set %1 Parameters").arg(prefix));
+}
+
+void PricedSinWindow::SetPeriodParametersPriced(bool future, const QString &Period)
+{
+    PeriodTab &t = TabOf(future);
+    const QString prefix = m_spec.MarkWithTabWord ? t.TabWord() + QStringLiteral(" Period ") : QStringLiteral("Period ");
+    t.frmDaily->setTitle(prefix + Period + m_spec.DailyFrame);
+}

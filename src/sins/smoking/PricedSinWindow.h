@@ -1,0 +1,240 @@
+#pragma once
+// A priced sin window: a count per day (in one of two units) times a unit
+// price that rises by a yearly percentage or runs in a straight line from an
+// initial to a final price. Smoking (packs or cigarettes per day) and the
+// unit-priced sins (drinks or solicitations per day or per month) are such
+// windows. This class holds what they share: the inputs of both tabs and
+// their handlers, loading, storing and restoring a period, the cost model
+// and the report lines. Each sin supplies a PricedSinSpec (its words, lists
+// and defaults), its month row and its count per day.
+#include <array>
+
+#include <QStringList>
+
+#include "shared/MonthRows.h"
+#include "sins/smoking/SinWindow.h"
+
+// One line of the tab-separated column header: nine cells padded to the
+// column widths. A shifted line has an empty cell after the fifth, so its
+// last four cells stand one TAB further on.
+struct CsvHeaderLine {
+    bool Shifted = false;
+    std::array<const char *, 9> Cells{};
+};
+
+// The words a priced sin's reports are written with, beyond those made of
+// the sin's name ("Start Smoking Date for Period is: ", " Month Number 1:
+// Smoking Results for the Beginning to End of ...").
+struct PricedReportWords {
+    // Parameter block, lines 4 to 6; the value follows each.
+    QString InitialCost;        // "Initial Cost of Cigarettes at Start Smoking Date: "
+    QString PercentIncrease;    // yearly-percent model
+    QString FinalCost;          // straight-line model
+    QString CountPerDay;        // "Pack of Cigarettes Smoked Per Day During Period: "
+    QString CountPattern;       // how the block writes the count per day
+    // Month blocks, lines 3 to 8.
+    std::array<QString, 6> MonthLines;
+    // Grid rows outside the periods pad their zero cost to this width (0: not padded).
+    qint16 OutsideGridCostWidth = 0;
+    std::array<CsvHeaderLine, 5> Header;
+};
+
+// What a priced sin window shows, as data.
+struct PricedSinSpec {
+    // Period frames: "<Tab> Period k: Date Started <Name>", "...: Date Stopped
+    // <Name>", then "<Tab> Period k" followed by these words.
+    QString DailyFrame;         // ": Daily Smoking"
+    QString CostChangeFrame;    // ": Cigarette Cost Change"
+    // The daily frame as a tab's load marks period 1: "Period 1" (false) or
+    // "<Tab> Period 1" (true), followed by DailyFrame.
+    bool MarkWithTabWord = true;
+    // A click of a unit option captions the daily frame for the period shown.
+    bool UnitClickCaptionsDailyFrame = false;
+    // The start and stop lists carry the hover texts "Start <Name> Date for Period" and "Stop ...".
+    bool DateListTips = false;
+
+    // Count: two unit options, a list per unit or one list refilled for the
+    // unit chosen, and the caption over the list.
+    std::array<QString, 2> UnitOptionName;     // control names without the tab ending
+    std::array<QString, 2> UnitOptionCaption;
+    std::array<QString, 2> CountListName;      // second empty: one list for both units
+    std::array<QStringList, 2> CountEntries;   // each unit's list
+    QString CountLabelName;
+    std::array<QString, 2> CountCaption;       // per unit
+
+    // Price: the two price-mode options and the captions of the price lists.
+    QString PercentOptionCaption;
+    std::array<QString, 2> InitialFinalOptionCaption;   // PAST, FUTURE
+    QString CostLabelName;
+    QString PercentLabelName;
+    QString CostCaptionDesign;                 // as the window is first shown
+    QString PercentCaptionDesign;
+    std::array<QString, 2> CostCaption;        // [0] yearly percent, [1] initial and final
+    std::array<QString, 2> PercentCaption;
+
+    // Default list positions, the same on both tabs.
+    int DefaultCount = 0;
+    int DefaultInitialCost = 0;
+    int DefaultFinalCost = 0;
+    int DefaultPercentIncrease = 10;
+    int DefaultInterestRate = 5;
+    int DefaultInflationRate = 3;
+
+    PricedReportWords Report;
+};
+
+// The inputs of one PAST or FUTURE tab.
+struct PricedInputs {
+    std::array<OptionButton *, 2> UnitOption{};   // [0] the unit shown at first
+    std::array<ComboBox *, 2> CountList{};        // [1] null: [0] holds the chosen unit's list
+    QLabel *lblCount = nullptr;
+    OptionButton *OptCigPercentCostIncrease = nullptr;
+    OptionButton *OptCigInitialFinalCostIncrease = nullptr;
+    ComboBox *comInitialCost = nullptr;
+    ComboBox *comFinalCost = nullptr;
+    QLabel *lblCost = nullptr;
+    QLabel *lblPercentIncrease = nullptr;
+
+    bool OneCountList() const { return CountList[1] == nullptr; }
+    int UnitShown() const { return UnitOption[1]->Value() ? 1 : 0; }
+    ComboBox *CountListShown() const { return OneCountList() ? CountList[0] : CountList[UnitShown()]; }
+};
+
+// One stored period as the cost model and the reports read it.
+struct PricedPeriod {
+    QString StartDate;
+    QString StopDate;
+    double InitialCost = 0;
+    double FinalCost = 0;
+    qint16 Index = 0;         // the count's position in its unit's list
+    bool FirstUnit = true;    // the unit the count was stored in: the first (true) or the second
+    double Count = 0;         // the entry at that position of that unit's list
+    double YearlyRate = 0;    // price increase, a fraction
+    double NetRate = 0;       // savings less inflation, a fraction
+    bool PercentMode = true;
+    double Growth() const { return 1 + NetRate / 12; }
+};
+
+class PricedSinWindow : public SinWindow {
+    Q_OBJECT
+public:
+    PricedSinWindow(const SinInfo &info, const PricedSinSpec &spec);
+
+    const PricedSinSpec &Spec() const { return m_spec; }
+    PricedInputs &PricedInputsOf(bool future) { return future ? inputsFut : inputsPast; }
+
+    PricedInputs inputsPast;
+    PricedInputs inputsFut;
+
+    // ------------------------------------------------------------ per sin
+    // The month row of month m of a period of n months.
+    virtual ZoS_General::MonthRow MonthRowFor(const PricedPeriod &in, double m, double n, qint16 period) = 0;
+    // The period's count per day as its reports state it.
+    virtual double CountPerDay(const PricedPeriod &in) const = 0;
+
+    // ------------------------------------------------------------ inputs and storage
+    // Each sin names these procedures with its own word as well
+    // (LoadSmokingParametersPast, LabelMakerDrinkFut, ...).
+    void InitializeSinParametersFuture() override { InitializePricedParameters(true); }
+    void InitializeSinParametersPast() override { InitializePricedParameters(false); }
+    void LoadSinParametersInitialFuture() override;
+    void LoadSinParametersFuture() override { LoadPricedParameters(true); }
+    void LoadSinParametersPast() override { LoadPricedParameters(false); }
+    void LabelMakerSinPast(qint16 CurrentPeriodPast) override { LabelMakerPriced(false, CurrentPeriodPast); }
+    void LabelMakerSinFut(qint16 CurrentPeriodFuture) override { LabelMakerPriced(true, CurrentPeriodFuture); }
+    void SetPeriodParametersSinPast(const QString &Period) override { SetPeriodParametersPriced(false, Period); }
+    void SetPeriodParametersSinFuture(const QString &Period) override { SetPeriodParametersPriced(true, Period); }
+    void SetSinParametersFuture(qint16 CurrentPeriodFuture) override { SetPricedParameters(true, CurrentPeriodFuture); }
+    void SetSinParametersPast(qint16 CurrentPeriodPast) override { SetPricedParameters(false, CurrentPeriodPast); }
+    void GetSinParametersFuture(qint16 CurrentPeriodFuture) override { GetPricedParameters(true, CurrentPeriodFuture); }
+    void GetSinParametersPast(qint16 CurrentPeriodPast) override { GetPricedParameters(false, CurrentPeriodPast); }
+
+    // ------------------------------------------------------------ cost model
+    double CostInPeriodFuture(qint16 CurrentPeriodFuture) override;
+    double CumulativeCostInPeriodFuture(const QString &StartingCost, qint16 CurrentPeriodFuture,
+                                        const QString &CalculateToDate) override;
+    double CumulativeCostBetweenPeriodFuture(const QString &StartingCost, qint16 CurrentPeriodFuture,
+                                             const QString &StartDateFut, const QString &StopDateFut) override;
+    double CostInPeriodPast(qint16 CurrentPeriodPast) override;
+    double CumulativeCostInPeriodPast(const QString &StartingCost, qint16 CurrentPeriodPast,
+                                      const QString &CalculateToDate) override;
+    double CumulativeCostBetweenPeriodPast(const QString &StartingCost, qint16 CurrentPeriodPast,
+                                           const QString &StartDatePast, const QString &StopDatePast) override;
+    double CostAfterLastPeriod(const QString &StartingCost, double InterestRate, const QString &StartDatePast,
+                               const QString &StopDatePast) override;
+
+    // ------------------------------------------------------------ report texts
+    QString ParametersInPeriodDocFuture(qint16 CurrentPeriodFuture) override;
+    QString ParametersInPeriodDocPast(qint16 CurrentPeriodPast) override;
+    QString ParametersForMonthInPeriodDocFuture(qint16 CurrentPeriodFuture, bool TextType, qint16 &CurIndex,
+                                                double &CurCumSinCost, double &CurCumSinCostWithInterest) override;
+    QString ParametersForMonthInPeriodDocPast(qint16 CurrentPeriodPast, bool TextType, qint16 &CurIndex,
+                                              double &CurCumSinCost, double &CurCumSinCostWithInterest) override;
+    QString ParametersForMonthInPeriodDocBetweenPeriodsFuture(bool IsPeriod, qint16 CurrentPeriodFuture, bool TextType,
+                                                              qint16 &CurIndex, double &CurCumSinCost,
+                                                              double &CurCumSinCostWithInterest,
+                                                              const QString &StartDateFut,
+                                                              const QString &StopDateFut) override;
+    QString ParametersForMonthInPeriodDocBetweenPeriodsPast(bool IsPeriod, qint16 CurrentPeriodPast, bool TextType,
+                                                            qint16 &CurIndex, double &CurCumSinCost,
+                                                            double &CurCumSinCostWithInterest,
+                                                            const QString &StartDatePast,
+                                                            const QString &StopDatePast) override;
+    QString ParametersForMonthInPeriodSpdFuture(qint16 CurrentPeriodFuture, qint16 &CurIndex, double &CurCumSinCost,
+                                                double &CurCumSinCostWithInterest) override;
+    QString ParametersForMonthInPeriodSpdPast(qint16 CurrentPeriodPast, qint16 &CurIndex, double &CurCumSinCost,
+                                              double &CurCumSinCostWithInterest) override;
+    QString ParametersForMonthInPeriodSpdBetweenPeriodsFuture(bool IsPeriod, qint16 CurrentPeriodFuture,
+                                                              qint16 &CurIndex, double &CurCumSinCost,
+                                                              double &CurCumSinCostWithInterest,
+                                                              const QString &StartDateFut,
+                                                              const QString &StopDateFut) override;
+    QString ParametersForMonthInPeriodSpdBetweenPeriodsPast(bool IsPeriod, qint16 CurrentPeriodPast, qint16 &CurIndex,
+                                                            double &CurCumSinCost, double &CurCumSinCostWithInterest,
+                                                            const QString &StartDatePast,
+                                                            const QString &StopDatePast) override;
+    QString CsvText(bool TextInclude) override;
+
+    // The stored period p of a tab as the cost model reads it.
+    PricedPeriod ReadPeriodInputs(bool future, qint16 period);
+
+protected:
+    // Empties a price list and fills it with the price ladder in the present money mode.
+    void FillPriceList(ComboBox *combo);
+
+private:
+    // The twin procedures, written once for either tab.
+    void LoadPricedParameters(bool future);
+    void InitializePricedParameters(bool future);
+    void SetPricedParameters(bool future, qint16 period);
+    void GetPricedParameters(bool future, qint16 period);
+    void LabelMakerPriced(bool future, qint16 period);
+    void SetPeriodParametersPriced(bool future, const QString &Period);
+
+    void BuildPricedInputs(bool future);
+    void WirePricedHandlers(bool future);
+    void FillPricedLists(bool future);
+    void SelectPricedDefaults(bool future);
+    void ShowDefaultUnitAndPriceMode(bool future);
+    void UnitOptionClick(bool future, int unit);
+    void PriceModeOptionClick(bool future, bool percent);
+
+    double MonthCost(const PricedPeriod &in, double month, double months, qint16 period);
+    double PricedCostInPeriod(bool future, qint16 period);
+    double PricedCumulativeCostInPeriod(bool future, const QString &StartingCost, qint16 period,
+                                        const QString &CalculateToDate);
+    double PricedCumulativeCostBetweenPeriod(bool future, const QString &StartingCost, qint16 period,
+                                             const QString &StartDate, const QString &StopDate);
+
+    enum class Output { Document, Grid };
+    QString ParameterBlock(bool future, qint16 period);
+    QString PeriodMonthLines(bool future, Output out, qint16 p, bool TextType, qint16 &CurIndex, double CurCumCost,
+                             double CurCumCostWithInterest);
+    QString StretchMonthLines(bool future, Output out, bool IsPeriod, qint16 p, bool TextType, qint16 &CurIndex,
+                              double CurCumCost, double CurCumCostWithInterest, const QString &StartDate,
+                              const QString &StopDate);
+    QString MonthResults() const;
+    QString MonthBlock(const QString &first, const QString &periodLine, const std::array<QString, 9> &v) const;
+
+    PricedSinSpec m_spec;
+};
