@@ -53,6 +53,13 @@ void SmallButtonFont(QWidget *w)
     w->setFont(f);
 }
 
+void SmallRibbonFont(QWidget *w)
+{
+    QFont f = w->font();
+    f.setPointSizeF(7);
+    w->setFont(f);
+}
+
 void BoldFont(QWidget *w, double points)
 {
     QFont f = w->font();
@@ -183,11 +190,11 @@ void SinWindow::BuildPeriodTab(PeriodTab &t, QFrame *panel)
     t.frmSetTimePeriod = new QGroupBox(QStringLiteral("Set Time Period"), panel);
     t.frmSetTimePeriod->setObjectName(t.Future ? QStringLiteral("SSFrame1")
                                                : QStringLiteral("frmSetTime%1Period").arg(m_info.Name));
-    Place(t.frmSetTimePeriod, 312, 4, 305, 200);
+    Place(t.frmSetTimePeriod, 312, 74, 455, 132);
     for (int k = 1; k <= 4; ++k) {
         auto *opt = Named(new OptionButton(QStringLiteral("%1 Period %2").arg(Long).arg(k), t.frmSetTimePeriod),
                           QStringLiteral("optTimePeriod%1(%2)").arg(S).arg(k));
-        Place(opt, 6, 20 + (k - 1) * 44, 296, 40);
+        Place(opt, 6, 18 + (k - 1) * 28, 445, 26);
         opt->SetForeColor(255);
         if (k > 1)
             opt->setToolTip(QStringLiteral("Set to This Option to Define Period %1").arg(k));
@@ -199,18 +206,20 @@ void SinWindow::BuildPeriodTab(PeriodTab &t, QFrame *panel)
     t.frmEnableDisable = new QGroupBox(QStringLiteral("Enable/Disable Periods of %1").arg(m_info.EnableDisableText),
                                        panel);
     t.frmEnableDisable->setObjectName(QStringLiteral("frmEnableDisable%1%2").arg(m_info.Name, S));
-    Place(t.frmEnableDisable, 621, 4, 146, 200);
+    Place(t.frmEnableDisable, 312, 4, 455, 68);
     t.frmEnableDisable->setToolTip(t.frmEnableDisable->title());
     for (int k = 1; k <= 4; ++k) {
         auto *frame = Named(new QGroupBox(QStringLiteral("%1 Period %2").arg(Long).arg(k), t.frmEnableDisable),
                             QStringLiteral("frmEnabledDisabledPeriod%1(%2)").arg(S).arg(k));
-        Place(frame, 4, 16 + (k - 1) * 45, 138, 43);
+        Place(frame, 4 + (k - 1) * 112, 18, 110, 46);
         auto *on = Named(new Ribbon(QStringLiteral("Enabled"), frame),
                          QStringLiteral("rbnEnabledPeriod%1(%2)").arg(S).arg(k));
         auto *off = Named(new Ribbon(QStringLiteral("Disabled"), frame),
                           QStringLiteral("rbnDisabledPeriod%1(%2)").arg(S).arg(k));
-        Place(on, 4, 17, 64, 22);
-        Place(off, 70, 17, 64, 22);
+        Place(on, 3, 18, 52, 22);
+        SmallRibbonFont(on);
+        Place(off, 55, 18, 52, 22);
+        SmallRibbonFont(off);
         on->SetPartner(off);
         off->SetPartner(on);
         on->SetValue(true);
