@@ -1,7 +1,11 @@
 #include "shell/ToolTipMod.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QPalette>
+#include <QScreen>
 #include <QToolTip>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -266,6 +270,47 @@ const std::vector<TipEntry> &TipTable()
     return table;
 }
 
+const char *const BalloonOn = "balloonOn";
+
+// Opens a control's balloon centred under the control rather than at the
+// mouse pointer, kept on the screen.
+class BalloonUnderControl : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *e) override
+    {
+        if (e->type() != QEvent::ToolTip)
+            return false;
+        auto *ctl = qobject_cast<QWidget *>(watched);
+        if (!ctl || !ctl->property(BalloonOn).toBool() || ctl->toolTip().isEmpty())
+            return false;
+        QToolTip::showText(ctl->mapToGlobal(QPoint(ctl->width() / 2, ctl->height())), ctl->toolTip(), ctl, QRect(),
+                           ctl->toolTipDuration());
+        PlaceUnder(ctl);
+        return true;
+    }
+
+private:
+    static void PlaceUnder(QWidget *ctl)
+    {
+        for (QWidget *tip : QApplication::topLevelWidgets()) {
+            if (!tip->isVisible() || qstrcmp(tip->metaObject()->className(), "QTipLabel") != 0)
+                continue;
+            QPoint at = ctl->mapToGlobal(QPoint(ctl->width() / 2, ctl->height()));
+            at.rx() -= tip->width() / 2;
+            if (const QScreen *screen = ctl->screen()) {
+                const QRect room = screen->availableGeometry();
+                at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - tip->width())));
+                if (at.y() + tip->height() > room.bottom() + 1)
+                    at.setY(ctl->mapToGlobal(QPoint(0, 0)).y() - tip->height());
+            }
+            tip->move(at);
+        }
+    }
+};
+
 // Shows or withdraws one stored tip. A control keeps the plain tool-tip it
 // was designed with; that one comes back while its balloon is switched off.
 void Activate(ToolTipSlot &slot, bool on)
@@ -274,6 +319,7 @@ void Activate(ToolTipSlot &slot, bool on)
     QWidget *ctl = slot.Control;
     if (!ctl)
         return;
+    ctl->setProperty(BalloonOn, on);
     if (on) {
         ctl->setToolTip(BalloonText(slot.Text));
         ctl->setToolTipDuration(ToolTipDelay);
@@ -333,8 +379,10 @@ void CreateToolTip(qint16 SinIndex, SinWindow *Form_ZoS, QWidget *Ctl, const QSt
     Q_UNUSED(Form_ZoS);
     if (SinIndex < 0 || SinIndex >= 12 || ToolTipCount < 1 || ToolTipCount > SlotCount || !Ctl)
         return;
-    if (!Ctl->property("designToolTip").isValid())
+    if (!Ctl->property("designToolTip").isValid()) {
         Ctl->setProperty("designToolTip", Ctl->toolTip());
+        Ctl->installEventFilter(new BalloonUnderControl(Ctl));
+    }
     ToolTipSlot &slot = ToolTipHandles[ToolTipCount - 1][SinIndex];
     slot.Control = Ctl;
     slot.Text = TipText;

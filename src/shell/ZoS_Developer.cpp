@@ -6,8 +6,10 @@
 #include <QPainter>
 #include <QPointer>
 #include <QTimer>
+#include <exception>
 #include <functional>
 
+#include "engine/ZoS_CombFunctions.h"
 #include "platform/Controls.h"
 #include "sins/smoking/SinWindow.h"
 
@@ -411,6 +413,18 @@ void RestoreProgram(SinWindow *Form_ZoS)
             return;
         if (F->cmdRevealDeveloper)
             F->cmdRevealDeveloper->setVisible(false);
+        // Every control came back; the TOTAL tab then shows again what its
+        // periods say: no date labels with stand-in months, no boxes of
+        // periods that are not set and switched on.
+        if (F->SSTab_PastFutureSwitch->Tab() == 2) {
+            try {
+                ZoS_CombFunctions::RefreshSummaryTab(F, F->SinTabFuture(), F->SinTabPast());
+            } catch (const std::exception &error) {
+                MsgBox(QStringLiteral("The TOTAL tab could not be brought up to date:\r\n%1")
+                           .arg(QString::fromLocal8Bit(error.what())),
+                       QString(), F);
+            }
+        }
         F->cmdExit->setEnabled(true);
     });
     q->Start();

@@ -13,8 +13,8 @@ namespace ZoS_Developer {
 // The credit screen on Form_ZoS. Exit is disabled until the typing is done;
 // a second start while a sequence runs on that window does nothing.
 void ShowDeveloperCredits(SinWindow *Form_ZoS);
-// Wipes the credits and brings the TOTAL tab back; Exit stays disabled
-// until the restore is done.
+// Wipes the credits and brings the TOTAL tab back, then refreshes it when it
+// is the tab shown; Exit stays disabled until the restore is done.
 void RestoreProgram(SinWindow *Form_ZoS);
 
 // The steps of the screen, queued on the window's sequence.

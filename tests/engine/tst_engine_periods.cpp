@@ -58,6 +58,7 @@ private slots:
     void setSecondFuturePeriod();
     void totalIsSumOfRoundedBoxes();
     void settingPeriodOneAgainUnsetsLaterPeriods();
+    void settingPeriodFourChainsAllFour();
     void limitMonthKeepsNextPeriodClosed_data();
     void limitMonthKeepsNextPeriodClosed();
     void stopBeforeStartIsRefused();
@@ -354,6 +355,34 @@ void TestEnginePeriods::settingPeriodOneAgainUnsetsLaterPeriods()
     QCOMPARE(t.txtResultsPeriod[2]->Text(), QStringLiteral("0"));
     QCOMPARE(t.txtCumulativeResultsPeriod[3]->Text(), QStringLiteral("0"));
     QCOMPARE(t.txtResultsTotal->Text(), QStringLiteral("$300"));
+}
+
+void TestEnginePeriods::settingPeriodFourChainsAllFour()
+{
+    FakeSinWindow w;
+    w.LoadTab(true);
+    PeriodTab &t = w.tabFut;
+    const int tab = w.Tab(true);
+    w.StoreAndSet(true, 1, QStringLiteral("Apr - 2008"), QStringLiteral("Dec - 2008"));
+    w.StoreAndSet(true, 2, QStringLiteral("Jan - 2009"), QStringLiteral("Dec - 2009"));
+    w.StoreAndSet(true, 3, QStringLiteral("Mar - 2010"), QStringLiteral("Apr - 2010"));
+    PeriodFirstVisit[4][tab] = false;   // period 4 selected before its Set
+    w.Calls.clear();
+    w.StoreAndSet(true, 4, QStringLiteral("Jun - 2010"), QStringLiteral("Jun - 2010"));
+
+    for (int k = 1; k <= 4; ++k) {
+        QVERIFY(Platform::Enabled(t.optTimePeriod[k]));
+        QCOMPARE(t.optTimePeriod[k]->ForeColor(), 49152);
+        QVERIFY(PeriodSet[k][tab]);
+    }
+    QCOMPARE(t.optTimePeriod[4]->text(), QStringLiteral("Future Period 4 SET to Dates: (Jun - 2010) to (Jun - 2010)"));
+    QVERIFY(!PeriodFirstVisit[4][tab]);
+    // 900, 1,200 (no month between), 200 after two months at 5 a month, 100
+    // after one more.
+    QCOMPARE(Shown(t.txtResultsPeriod), (QStringList{"$900", "$1,200", "$200", "$100"}));
+    QCOMPARE(Shown(t.txtCumulativeResultsPeriod), (QStringList{"$900", "$2,100", "$2,310", "$2,415"}));
+    QCOMPARE(t.txtResultsTotal->Text(), QStringLiteral("$2,400"));
+    QVERIFY(w.Calls.contains(QStringLiteral("Gap F3 from $2,310 Apr - 2010..Jun - 2010")));
 }
 
 void TestEnginePeriods::limitMonthKeepsNextPeriodClosed_data()

@@ -18,6 +18,7 @@ private slots:
     void noDataChoices();
     void bareCurrencyMarkCountsAsZero();
     void ticksLeaveRowsOutOfTheTotals();
+    void twoSinsWithTicks();
     void exitHidesAndTheButtonRepopulates();
 
 private:
@@ -178,6 +179,48 @@ void TestCombinedResults::ticksLeaveRowsOutOfTheTotals()
     c->chkWhichSins[0]->click();
     QVERIFY(Enabled(c->txtOopSins[0]));
     QCOMPARE(TotalsRow(), (QStringList{"$1,200", "$2,600", "$0", "$0", "$1,200", "$2,600"}));
+}
+
+namespace {
+// A click on the tick box at the start of a row.
+void Tick(QCheckBox *box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2)); }
+} // namespace
+
+// Smoking with past results, drinking with future results: each row shows
+// its own sin, the totals add the ticked rows.
+void TestCombinedResults::twoSinsWithTicks()
+{
+    SetPastResults();
+    SinWindow *d = SinWindowFor(1);
+    QVERIFY(d);
+    d->txtResultsTotalPast->SetText(QString());
+    d->txtResultsTotalFut->SetText(QStringLiteral("$3,400"));
+    const QString fut[5] = {{}, QStringLiteral("$3,500"), QStringLiteral("$5,000"), QStringLiteral("0"),
+                            QStringLiteral("0")};
+    for (int p = 1; p <= 4; ++p) {
+        d->txtCumulativeResultsPeriodFut[p]->SetText(fut[p]);
+        SetEnabled(d->txtCumulativeResultsPeriodFut[p], p <= 2);
+        SetEnabled(d->txtCumulativeResultsPeriodPast[p], false);
+        ZoS_General::PeriodSet[p][4] = p <= 2;
+        ZoS_General::PeriodIncluded[p][4] = true;
+    }
+    CombResWindow *c = Open();
+    c->comDataRep->SetListIndex(0);   // "NO DATA"
+    const QString N = QStringLiteral("NO DATA");
+    QCOMPARE(Row(0), (QStringList{"$1,200", "$2,600", N, N, "$1,200", "$2,600"}));
+    QCOMPARE(Row(1), (QStringList{N, N, "$3,400", "$5,000", "$3,400", "$5,000"}));
+    QCOMPARE(Row(2), QStringList(6, N));
+    QCOMPARE(TotalsRow(), (QStringList{"$1,200", "$2,600", "$3,400", "$5,000", "$4,600", "$7,600"}));
+
+    Tick(c->chkWhichSins[0]);
+    QCOMPARE(TotalsRow(), (QStringList{N, N, "$3,400", "$5,000", "$3,400", "$5,000"}));
+    QTest::mouseClick(c->cmdUpdate, Qt::LeftButton);
+    QVERIFY(!c->chkWhichSins[0]->isChecked() && c->chkWhichSins[1]->isChecked());
+    QCOMPARE(TotalsRow(), (QStringList{N, N, "$3,400", "$5,000", "$3,400", "$5,000"}));
+    Tick(c->chkWhichSins[1]);
+    QCOMPARE(TotalsRow(), QStringList(6, N));
+    Tick(c->chkWhichSins[0]);
+    QCOMPARE(TotalsRow(), (QStringList{"$1,200", "$2,600", N, N, "$1,200", "$2,600"}));
 }
 
 void TestCombinedResults::exitHidesAndTheButtonRepopulates()

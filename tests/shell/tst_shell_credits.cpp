@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include "ShellFixture.h"
+#include "platform/Clock.h"
 #include "shell/ZoS_Developer.h"
 
 using namespace Platform;
@@ -46,6 +47,7 @@ void TestShellCredits::init()
     g_answerOk = true;
     SetMsgBoxOkCancelHook(AnswerBox);
     ZoS_Developer::SetTestDelay(0);
+    SetToday(QDate(2008, 3, 15));
     w = ShellFixture::StartProgram();
 }
 
@@ -53,6 +55,7 @@ void TestShellCredits::cleanup()
 {
     ShellFixture::EndProgram();
     ZoS_Developer::SetTestDelay(-1);
+    SetToday(QDate());
 }
 
 void TestShellCredits::Uncover()
@@ -146,7 +149,9 @@ void TestShellCredits::creditsRunWithExitDisabled()
 
 void TestShellCredits::restoreBringsEverythingBack()
 {
-    SetVisible(w->lblFirstDatePast[1], false);   // hidden before the credits
+    SetVisible(w->frmSummaryfut, false);   // hidden before the credits
+    // Past period 1 set with the defaults shown (Mar - 1998 to Mar - 2008); nothing on the FUTURE tab.
+    QTest::mouseClick(w->cmdSetPeriodParamsPast, Qt::LeftButton);
     RunCredits();
 
     QTest::mouseClick(w->cmdRestoreProgram, Qt::LeftButton);
@@ -156,9 +161,25 @@ void TestShellCredits::restoreBringsEverythingBack()
         QVERIFY(!Enabled(w->cmdExit));
         QTest::qWait(1);
     }
-    for (QWidget *c : TotalTabControls())
-        QVERIFY2(Visible(c), qPrintable(c->objectName()));
     QCOMPARE(w->SSTab_PastFutureSwitch->Tab(), 2);
+    // Every control is back, and the TOTAL tab shows what the periods say:
+    // the dates and boxes of past period 1, nothing of unset periods.
+    const QList<QWidget *> followData = {w->txtResultsPeriodPast[5],   w->lblTo[1], w->lblFirstDatePast[1],
+                                         w->txtResultsTotalSummaryPast};
+    for (QWidget *c : TotalTabControls()) {
+        const bool dataControl = c->objectName().startsWith(QStringLiteral("lblTo"))
+                                 || c->objectName().startsWith(QStringLiteral("lblFirstDate"))
+                                 || c->objectName().startsWith(QStringLiteral("lblLastDate"))
+                                 || c->objectName().startsWith(QStringLiteral("txtResultsPeriod"))
+                                 || c->objectName().startsWith(QStringLiteral("txtCumulativeResultsPeriod"))
+                                 || c == w->txtResultsTotalSummaryPast;
+        QVERIFY2(Visible(c) == (!dataControl || followData.contains(c)), qPrintable(c->objectName()));
+    }
+    QCOMPARE(w->lblFirstDatePast[1]->text(), QStringLiteral("Mar - 1998"));
+    QCOMPARE(w->lblLastDatePast[1]->text(), QStringLiteral("Mar - 2008"));
+    QVERIFY(Visible(w->lblLastDatePast[1]));
+    QVERIFY(!Visible(w->lblTo[5]) && !Visible(w->lblFirstDateFut[1]));
+    QCOMPARE(w->txtResultsPeriodPast[5]->Text(), QStringLiteral("$31,832"));
     QVERIFY(!Visible(w->cmdRevealDeveloper));
     QVERIFY(Enabled(w->cmdExit));
 

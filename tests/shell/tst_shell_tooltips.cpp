@@ -1,4 +1,5 @@
 // Balloon help: the tips of a sin window and switching them off and on.
+#include <QToolTip>
 #include <QtTest>
 
 #include "../engine/FakeSinWindow.h"
@@ -16,6 +17,7 @@ private slots:
     void tipsOfTheSmokingWindow();
     void switchingOffAndOn();
     void ownColumnLeavesOtherSinsAlone();
+    void balloonOpensUnderTheControl();
 
 private:
     SmokingWindow *w = nullptr;
@@ -122,6 +124,47 @@ void TestShellToolTips::ownColumnLeavesOtherSinsAlone()
     QCOMPARE(other.cmdSwitchSins->toolTip(), w->cmdSwitchSins->toolTip());
     for (auto &row : ToolTipMod::ToolTipHandles)
         row[7] = ToolTipMod::ToolTipSlot();
+}
+
+namespace {
+// The balloon on the screen, or null.
+QWidget *ShownBalloon()
+{
+    for (QWidget *t : QApplication::topLevelWidgets())
+        if (t->isVisible() && qstrcmp(t->metaObject()->className(), "QTipLabel") == 0)
+            return t;
+    return nullptr;
+}
+
+// The mouse resting on a control: the tool-tip request it gets.
+void RestMouseOn(QWidget *ctl)
+{
+    const QPoint local(4, 4);
+    QHelpEvent e(QEvent::ToolTip, local, ctl->mapToGlobal(local));
+    QApplication::sendEvent(ctl, &e);
+}
+} // namespace
+
+void TestShellToolTips::balloonOpensUnderTheControl()
+{
+    w->move(0, 0);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QWidget *ctl = w->frmSetStartPast;
+    RestMouseOn(ctl);
+    QWidget *balloon = ShownBalloon();
+    QVERIFY(balloon);
+    QCOMPARE(QToolTip::text(), ctl->toolTip());
+    // Centred under the control, whatever the pointer's place.
+    const QPoint bottomCentre = ctl->mapToGlobal(QPoint(ctl->width() / 2, ctl->height()));
+    QCOMPARE(balloon->frameGeometry().top(), bottomCentre.y());
+    QVERIFY(qAbs(balloon->frameGeometry().center().x() - bottomCentre.x()) <= 1);
+    QToolTip::hideText();
+
+    // Switched off, the control shows its own short tip where Qt puts it, or none.
+    ClickOption(w->optToolTipDisable);
+    RestMouseOn(w->frmSetStartPast);
+    QVERIFY(!ShownBalloon() || QToolTip::text().isEmpty());
+    QToolTip::hideText();
 }
 
 QTEST_MAIN(TestShellToolTips)
