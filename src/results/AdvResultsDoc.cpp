@@ -1,9 +1,7 @@
 #include "results/AdvResultsDoc.h"
 
 #include <QClipboard>
-#include <QCloseEvent>
 #include <QGuiApplication>
-#include <QMouseEvent>
 
 #include "engine/ZoS_CombFunctions.h"
 #include "platform/Printing.h"
@@ -22,24 +20,10 @@ constexpr int InitialHeight = 8345;
 constexpr int MinimumWidth = 8000;
 constexpr int MinimumHeight = 5500;
 
-QPushButton *BoldButton(const QString &caption, QWidget *parent, const QString &name, qreal points)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    QFont f = b->font();
-    f.setBold(true);
-    f.setPointSizeF(points);
-    b->setFont(f);
-    return b;
-}
 } // namespace
 
-AdvResultsDocWindow::AdvResultsDocWindow() : QWidget(nullptr)
+AdvResultsDocWindow::AdvResultsDocWindow() : ResultsWindowBase(QStringLiteral("frmAdvResultsDoc"))
 {
-    setObjectName(QStringLiteral("frmAdvResultsDoc"));
-    // No Close in the title bar: Exit is the way out.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinMaxButtonsHint);
     setWindowTitle(QStringLiteral("Advanced Smoking Results - Document Style (Rich Text Format)"));
 
     rtfAdvResultsDoc = new Platform::RichTextBox(this);
@@ -63,12 +47,6 @@ AdvResultsDocWindow::AdvResultsDocWindow() : QWidget(nullptr)
     Opt_Csv->SetValue(true);   // before the handlers are wired: no rebuild at creation
     cmdExit = BoldButton(QStringLiteral("Exit"), this, QStringLiteral("cmdExit"), 18);
 
-    RightClickMenu = new QMenu(QStringLiteral("Edit"), this);
-    RightClickMenu->setObjectName(QStringLiteral("RightClickMenu"));
-    cmdSelectAll = RightClickMenu->addAction(QStringLiteral("Select All"));
-    cmdSelectAll->setObjectName(QStringLiteral("cmdSelectAll"));
-    cmdCopy = RightClickMenu->addAction(QStringLiteral("Copy"));
-    cmdCopy->setObjectName(QStringLiteral("cmdCopy"));
     cmdCut = RightClickMenu->addAction(QStringLiteral("Cut"));
     cmdCut->setObjectName(QStringLiteral("cmdCut"));
     cmdPaste = RightClickMenu->addAction(QStringLiteral("Paste"));
@@ -109,28 +87,8 @@ void AdvResultsDocWindow::ArrangeControls()
     SetGeometry(cmdExit, std::max(350 + textWidth - 1550, 0), frameTop, 1550, 500);
 }
 
-void AdvResultsDocWindow::resizeEvent(QResizeEvent *e)
-{
-    QWidget::resizeEvent(e);
-    if (!isMinimized())
-        ArrangeControls();
-}
 
-void AdvResultsDocWindow::closeEvent(QCloseEvent *e)
-{
-    // The window is never closed, only hidden by Exit.
-    e->ignore();
-    ExitResults();
-}
 
-void AdvResultsDocWindow::mousePressEvent(QMouseEvent *e)
-{
-    if (e->button() == Qt::RightButton) {
-        RightClickMenu->popup(e->globalPosition().toPoint());
-        return;
-    }
-    QWidget::mousePressEvent(e);
-}
 
 // ---------------------------------------------------------------- rebuild
 

@@ -9,18 +9,18 @@
 #include <QString>
 #include <QWidget>
 
+#include "results/ResultsWindowBase.h"
+
 #include "platform/Controls.h"
 #include "platform/RichTextBox.h"
 
 class SinWindow;
 
-class AdvResultsDocWindow : public QWidget {
+class AdvResultsDocWindow : public ResultsWindowBase {
     Q_OBJECT
 public:
     AdvResultsDocWindow();
 
-    QString Caption() const { return windowTitle(); }
-    void SetCaption(const QString &caption) { setWindowTitle(caption); }
 
     // ------------------------------------------------------------ controls
     Platform::RichTextBox *rtfAdvResultsDoc = nullptr;
@@ -30,9 +30,6 @@ public:
     Platform::OptionButton *Opt_Doc = nullptr;   // "Descriptive Text"
     Platform::OptionButton *Opt_Csv = nullptr;   // "Comma Separated Data", selected at first
     QPushButton *cmdExit = nullptr;
-    QMenu *RightClickMenu = nullptr;             // "Edit", pop-up only
-    QAction *cmdSelectAll = nullptr;
-    QAction *cmdCopy = nullptr;
     QAction *cmdCut = nullptr;
     QAction *cmdPaste = nullptr;
 
@@ -54,20 +51,14 @@ public:
     // selected) as one record: a double quote, the text, a double quote, CR LF.
     bool SaveToFile(const QString &path);
     // Exit: hides the window and gives the current sin its document buttons back.
-    void ExitResults();
+    void ExitResults() override;
     void SelectAllText();
     void CopyText();
     void CutText();
     void PasteText();
 
     // The window's layout for its present size.
-    void ArrangeControls();
+    void ArrangeControls() override;
 
-protected:
-    void resizeEvent(QResizeEvent *e) override;
-    void closeEvent(QCloseEvent *e) override;
-    void mousePressEvent(QMouseEvent *e) override;
 
-private:
-    QString m_lastFileName;
 };

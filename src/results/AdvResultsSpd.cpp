@@ -1,9 +1,7 @@
 #include "results/AdvResultsSpd.h"
 
 #include <QClipboard>
-#include <QCloseEvent>
 #include <QGuiApplication>
-#include <QMouseEvent>
 
 #include "platform/Controls.h"
 #include "platform/Printing.h"
@@ -17,25 +15,10 @@ constexpr int InitialWidth = 9000;
 constexpr int InitialHeight = 7845;
 constexpr int MinimumSize = 5500;
 
-QPushButton *BoldButton(const QString &caption, QWidget *parent, const QString &name, qreal points = 0)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    QFont f = b->font();
-    f.setBold(true);
-    if (points > 0)
-        f.setPointSizeF(points);
-    b->setFont(f);
-    return b;
-}
 } // namespace
 
-AdvResultsSpdWindow::AdvResultsSpdWindow() : QWidget(nullptr)
+AdvResultsSpdWindow::AdvResultsSpdWindow() : ResultsWindowBase(QStringLiteral("frmAdvResultsSpd"))
 {
-    setObjectName(QStringLiteral("frmAdvResultsSpd"));
-    // No Close in the title bar: Exit is the way out.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinMaxButtonsHint);
 
     fgdAdvResultsSpd = new Platform::Grid(this);
     fgdAdvResultsSpd->setObjectName(QStringLiteral("fgdAdvResultsSpd"));
@@ -44,12 +27,6 @@ AdvResultsSpdWindow::AdvResultsSpdWindow() : QWidget(nullptr)
     cmdSaveAs = BoldButton(QStringLiteral("File (Save As)"), this, QStringLiteral("cmdSaveAs"));
     cmdExit = BoldButton(QStringLiteral("Exit"), this, QStringLiteral("cmdExit"), 18);
 
-    RightClickMenu = new QMenu(QStringLiteral("Edit"), this);
-    RightClickMenu->setObjectName(QStringLiteral("RightClickMenu"));
-    cmdSelectAll = RightClickMenu->addAction(QStringLiteral("Select All"));
-    cmdSelectAll->setObjectName(QStringLiteral("cmdSelectAll"));
-    cmdCopy = RightClickMenu->addAction(QStringLiteral("Copy"));
-    cmdCopy->setObjectName(QStringLiteral("cmdCopy"));
 
     connect(cmdPrint, &QPushButton::clicked, this, &AdvResultsSpdWindow::PrintResults);
     connect(cmdSaveAs, &QPushButton::clicked, this, &AdvResultsSpdWindow::SaveResults);
@@ -80,28 +57,8 @@ void AdvResultsSpdWindow::ArrangeControls()
     SetGeometry(cmdExit, std::max(350 + gridWidth - 1550, 0), buttonTop, 1550, 500);
 }
 
-void AdvResultsSpdWindow::resizeEvent(QResizeEvent *e)
-{
-    QWidget::resizeEvent(e);
-    if (!isMinimized())
-        ArrangeControls();
-}
 
-void AdvResultsSpdWindow::closeEvent(QCloseEvent *e)
-{
-    // The window is never closed, only emptied and hidden by Exit.
-    e->ignore();
-    ExitResults();
-}
 
-void AdvResultsSpdWindow::mousePressEvent(QMouseEvent *e)
-{
-    if (e->button() == Qt::RightButton) {
-        RightClickMenu->popup(e->globalPosition().toPoint());
-        return;
-    }
-    QWidget::mousePressEvent(e);
-}
 
 QString AdvResultsSpdWindow::PrintSelectionText()
 {

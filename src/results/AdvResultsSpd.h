@@ -7,24 +7,21 @@
 #include <QString>
 #include <QWidget>
 
+#include "results/ResultsWindowBase.h"
+
 #include "platform/Grid.h"
 
-class AdvResultsSpdWindow : public QWidget {
+class AdvResultsSpdWindow : public ResultsWindowBase {
     Q_OBJECT
 public:
     AdvResultsSpdWindow();
 
-    QString Caption() const { return windowTitle(); }
-    void SetCaption(const QString &caption) { setWindowTitle(caption); }
 
     // ------------------------------------------------------------ controls
     Platform::Grid *fgdAdvResultsSpd = nullptr;
     QPushButton *cmdPrint = nullptr;
     QPushButton *cmdSaveAs = nullptr;
     QPushButton *cmdExit = nullptr;
-    QMenu *RightClickMenu = nullptr;   // "Edit", pop-up only
-    QAction *cmdSelectAll = nullptr;
-    QAction *cmdCopy = nullptr;
 
     // ------------------------------------------------------------ button and menu actions
     // The text Print puts out: the selection, or the whole grid below the
@@ -41,17 +38,11 @@ public:
     QString SaveText() const;
     // Exit: empties the grid, hides the window and gives the current sin its
     // spreadsheet buttons back.
-    void ExitResults();
+    void ExitResults() override;
     void SelectAllCells();
     void CopyCells();
 
-    void ArrangeControls();
+    void ArrangeControls() override;
 
-protected:
-    void resizeEvent(QResizeEvent *e) override;
-    void closeEvent(QCloseEvent *e) override;
-    void mousePressEvent(QMouseEvent *e) override;
 
-private:
-    QString m_lastFileName;
 };
