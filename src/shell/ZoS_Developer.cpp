@@ -451,4 +451,21 @@ void WireCreditButtons(SinWindow *Form_ZoS)
     QObject::connect(F->cmdRestoreProgram, &QPushButton::clicked, F, [F] { RestoreProgram(F); });
 }
 
+void PlaceCreditButtons(SinWindow *Form_ZoS)
+{
+    SinWindow *F = Form_ZoS;
+    if (!F || !F->cmdRevealDeveloper || !F->cmdRestoreProgram)
+        return;
+    SetVisible(F->cmdRestoreProgram, false);
+    SetLeft(F->cmdRestoreProgram, Left(F->cmdExit));
+    SetWidth(F->cmdRestoreProgram, Width(F->cmdExit));
+    SetHeight(F->cmdRestoreProgram, Height(F->cmdExit) - 300);
+    SetTop(F->cmdRestoreProgram, Top(F->cmdExit) - 1500);
+
+    SetLeft(F->cmdRevealDeveloper, Width(F->SSPanel_BackColor[2]) - 400);
+    SetTop(F->cmdRevealDeveloper, Height(F->SSPanel_BackColor[2]) - 400);
+    SetWidth(F->cmdRevealDeveloper, 60);
+    SetHeight(F->cmdRevealDeveloper, 60);
+}
+
 } // namespace ZoS_Developer

@@ -32,6 +32,11 @@ QString CreditText(SinWindow *Form_ZoS);
 // hidden one (a double-click on the TOTAL tab's panel). For the windows that
 // carry cmdRevealDeveloper and cmdRestoreProgram.
 void WireCreditButtons(SinWindow *Form_ZoS);
+// Where a window's load puts the two credit buttons, both hidden: "Restore
+// Program" above Exit, as wide, 300 twips lower and 1500 twips higher; the
+// credit button 60 x 60 twips, 400 twips in from the lower right corner of
+// the TOTAL tab's panel.
+void PlaceCreditButtons(SinWindow *Form_ZoS);
 
 // Tests run the screen on a fast clock: every pause lasts Ms milliseconds
 // (a negative value restores the real pace).

@@ -5,9 +5,29 @@
 class SinWindow;
 class SmokingWindow;
 class DrinkingWindow;
+class GamblingWindow;
+class CoffeeingWindow;
+class WateringWindow;
+class JailingWindow;
+class DruggingWindow;
+class SolicitingWindow;
+class SlothingWindow;
+class TobaccoingWindow;
+class InterringWindow;
+class ShoppingWindow;
 
 SmokingWindow *frmZoS1();
 DrinkingWindow *frmZoD1();
+GamblingWindow *frmZoG1();
+CoffeeingWindow *frmZoC1();
+WateringWindow *frmZoW1();
+JailingWindow *frmZoJ1();
+DruggingWindow *frmZoD2();
+SolicitingWindow *frmZoP1();
+SlothingWindow *frmZoS2();
+TobaccoingWindow *frmZoT1();
+InterringWindow *frmZoI1();
+ShoppingWindow *frmZoS3();
 
 // The window of a sin (SinIndex 0..11), created hidden on first use; null for
 // a sin whose window this build does not have.

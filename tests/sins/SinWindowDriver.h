@@ -6,7 +6,9 @@
 
 #include "platform/Clock.h"
 #include "platform/Controls.h"
+#include "platform/Grid.h"
 #include "shell/SwitchSins.h"
+#include "sins/SinWindows.h"
 #include "sins/smoking/SinWindow.h"
 
 namespace SinWindowDriver {
@@ -47,6 +49,24 @@ inline void Pick(QWidget *window, const QString &combo, const QString &entry)
     c->setCurrentIndex(i);
 }
 
+// "40 entries 1 .. 300, shows 10": a list's length, first and last entries
+// and the entry it shows.
+inline QString ListSummary(const Platform::ComboBox *c)
+{
+    return QStringLiteral("%1 entries %2 .. %3, shows %4")
+        .arg(c->ListCount())
+        .arg(c->List(0), c->List(c->ListCount() - 1), c->Text());
+}
+
+// A grid row as the user reads it: its cells joined by "|".
+inline QString GridRow(const Platform::Grid *grid, int row)
+{
+    QStringList cells;
+    for (int c = 0; c < grid->Cols(); ++c)
+        cells << grid->TextMatrix(row, c);
+    return cells.join(u'|');
+}
+
 // Switch Sins on the window shown, then the sin's option in the switch window.
 inline void SwitchTo(SinWindow *from, int sinIndex)
 {
@@ -54,5 +74,50 @@ inline void SwitchTo(SinWindow *from, int sinIndex)
     Platform::OptionButton *opt = frmSwitchSins()->OptSwitchSins[sinIndex];
     QTest::mouseClick(opt, Qt::LeftButton, {}, QPoint(12, opt->height() / 2));
 }
+
+// The driver's calls bound to the window a test drives.
+struct WindowUnderTest {
+    SinWindow *window = nullptr;
+
+    Platform::ComboBox *Combo(const QString &name) { return Control<Platform::ComboBox>(window, name); }
+    void Click(QAbstractButton *b) { SinWindowDriver::Click(b); }
+    void Click(const QString &name) { SinWindowDriver::Click(window, name); }
+    void ClickTab(int tab) { SinWindowDriver::ClickTab(window, tab); }
+    void Pick(const QString &combo, const QString &entry) { SinWindowDriver::Pick(window, combo, entry); }
+
+    // Switch Sins from the window shown to sin sinIndex, whose window is then
+    // the one driven, shown and active.
+    void OpenSin(SinWindow *from, int sinIndex)
+    {
+        SwitchTo(from, sinIndex);
+        window = SinWindowFor(sinIndex);
+        QVERIFY(window && window->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+    }
+
+    // Period 1 of a tab set to one month, the present month on the PAST tab
+    // and the next on the FUTURE tab, after the unit option (when named), the
+    // count and the initial-and-final option (when asked) are chosen as a
+    // user would. Returns the month.
+    QString SetOneMonthPeriod(bool future, const QString &unitOption, const QString &countList, const QString &count,
+                              bool initialFinal)
+    {
+        const QString S = future ? QStringLiteral("Fut") : QStringLiteral("Past");
+        if (future)
+            ClickTab(1);
+        const QString month = future ? QStringLiteral("Apr - 2008") : QStringLiteral("Mar - 2008");
+        Pick("comStart" + S, month);
+        Pick("comStop" + S, month);
+        if (!unitOption.isEmpty())
+            Click(unitOption + S);
+        Pick(countList + S, count);
+        if (initialFinal)
+            Click("OptCigInitialFinalCostIncrease" + S);
+        Click("cmdSetPeriodParams" + S);
+        return month;
+    }
+};
 
 } // namespace SinWindowDriver

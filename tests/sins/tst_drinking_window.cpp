@@ -26,17 +26,11 @@ void CaptureMessage(const QString &prompt, const QString &) { g_messages << prom
 
 } // namespace
 
-class TestDrinkingWindow : public QObject {
+class TestDrinkingWindow : public QObject, WindowUnderTest {
     Q_OBJECT
 
     SmokingWindow *smoking = nullptr;
     DrinkingWindow *w = nullptr;
-
-    Platform::ComboBox *Combo(const QString &name) { return Control<Platform::ComboBox>(w, name); }
-    void Click(QAbstractButton *b) { SinWindowDriver::Click(b); }
-    void Click(const QString &name) { SinWindowDriver::Click(w, name); }
-    void ClickTab(int tab) { SinWindowDriver::ClickTab(w, tab); }
-    void Pick(const QString &combo, const QString &entry) { SinWindowDriver::Pick(w, combo, entry); }
 
 private slots:
     void initTestCase() { StartTestRun(CaptureMessage); }
@@ -45,12 +39,8 @@ private slots:
     {
         g_messages.clear();
         smoking = ShellFixture::StartProgram();
-        SwitchTo(smoking, 1);
+        OpenSin(smoking, 1);
         w = frmZoD1();
-        QVERIFY(w->isVisible());
-        QVERIFY(QTest::qWaitForWindowExposed(w));
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
     }
 
     void cleanup()
@@ -271,19 +261,9 @@ private slots:
         QFETCH(bool, initialFinal);
         QFETCH(QString, cost);
         QFETCH(QString, cumulative);
-        const QString S = future ? QStringLiteral("Fut") : QStringLiteral("Past");
-        if (future)
-            ClickTab(1);
         // A one-month period: the present month, or the month after it.
-        const QString month = future ? QStringLiteral("Apr - 2008") : QStringLiteral("Mar - 2008");
-        Pick("comStart" + S, month);
-        Pick("comStop" + S, month);
-        if (perMonth)
-            Click("optPerMonth" + S);
-        Pick("comPerPeriod" + S, count);
-        if (initialFinal)
-            Click("OptCigInitialFinalCostIncrease" + S);
-        Click("cmdSetPeriodParams" + S);
+        const QString month = SetOneMonthPeriod(future, perMonth ? QStringLiteral("optPerMonth") : QString(),
+                                                QStringLiteral("comPerPeriod"), count, initialFinal);
         QVERIFY(g_messages.isEmpty());
         PeriodTab &t = w->TabOf(future);
         QCOMPARE(t.txtResultsPeriod[1]->Text(), cost);

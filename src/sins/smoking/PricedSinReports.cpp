@@ -69,16 +69,19 @@ double Rate(const QString &text)
 }
 
 // The nine values of a month joined as a report row: a blank and a TAB after
-// each value but the last.
-QString JoinRow(const std::array<QString, 9> &v)
+// each value but the last. Without the unit price the row has eight; further
+// prices follow the unit price.
+QString JoinRow(const std::array<QString, 9> &v, bool withUnitPrice, const QStringList &morePrices)
 {
-    QString row;
+    QStringList cells;
     for (int i = 0; i < 9; ++i) {
-        row += v[i];
-        if (i < 8)
-            row += QStringLiteral(" \t");
+        if (i == 4 && !withUnitPrice)
+            continue;
+        cells << v[i];
+        if (i == 4)
+            cells << morePrices;
     }
-    return row;
+    return cells.join(QStringLiteral(" \t"));
 }
 
 void NextMonth(qint16 &month, qint16 &year)
@@ -93,20 +96,25 @@ void NextMonth(qint16 &month, qint16 &year)
 
 } // namespace
 
-// Line 1 of a month block goes on with these words after the month number.
-QString PricedSinWindow::MonthResults() const
+QString PricedSinWindow::MonthResults(bool, bool) const
 {
-    return QStringLiteral(": %1 Results for the Beginning to End of ").arg(Info().Name);
+    return QStringLiteral(": %1 Results for the Beginning to End of ").arg(ActivityName());
 }
 
-// The descriptive block of one month; line 1 is given.
+// The descriptive block of one month; line 1 is given. Further prices have
+// their lines after the unit price's.
 QString PricedSinWindow::MonthBlock(const QString &first, const QString &periodLine,
-                                    const std::array<QString, 9> &v) const
+                                    const std::array<QString, 9> &v, const QStringList &morePrices) const
 {
     const std::array<QString, 6> &line = m_spec.Report.MonthLines;
+    const std::vector<PricedReportWords::PriceColumn> &more = m_spec.Report.MorePrices;
     QString text = first + CrLf + periodLine + CrLf;
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < 6; ++i) {
         text += line[i] + v[3 + i] + CrLf;
+        if (i == 1)
+            for (qsizetype j = 0; j < morePrices.size() && j < qsizetype(more.size()); ++j)
+                text += more[size_t(j)].Line + morePrices[j] + CrLf;
+    }
     return text + Rule;
 }
 
@@ -149,6 +157,9 @@ QString PricedSinWindow::PeriodMonthLines(bool future, Output out, qint16 p, boo
         v[2] = label;
         v[3] = Padded(CountText(row(1, 0)), 12);
         v[4] = Padded(MoneyCell(grid, row(1, 1)), 16);
+        QStringList more;
+        for (const PricedReportWords::PriceColumn &price : m_spec.Report.MorePrices)
+            more << Padded(MoneyCell(grid, row(1, price.Cell)), 16);
         v[5] = Padded(MoneyCell(grid, row(1, 2)), grid ? 12 : 14);
         const double c = ReadMoney(grid, v[5]);   // the month's cost as shown, to the cent
         const double D = c * (1 + r / 12) + CumWI * r / 12;
@@ -160,13 +171,14 @@ QString PricedSinWindow::PeriodMonthLines(bool future, Output out, qint16 p, boo
         v[8] = Padded(Money(grid, CumWI, QStringLiteral("$#,##0")), 14);
 
         if (table) {
-            table->AddItem(JoinRow(v));   // below the rows already there: month order
+            // below the rows already there: month order
+            table->AddItem(JoinRow(v, m_spec.Report.RowsShowUnitPrice, more));
         } else if (TextType) {
-            text += MonthBlock(QStringLiteral(" Month Number ") + v[0] + MonthResults() + label
+            text += MonthBlock(QStringLiteral(" Month Number ") + v[0] + MonthResults(future, true) + label
                                    + QStringLiteral(" of Period ") + v[1],
-                               periodLine, v);
+                               periodLine, v, more);
         } else {
-            text += JoinRow(v) + CrLf;
+            text += JoinRow(v, m_spec.Report.RowsShowUnitPrice, more) + CrLf;
         }
     }
     // A period whose stop lies before its start has no months and moves nothing on.
@@ -203,6 +215,9 @@ QString PricedSinWindow::StretchMonthLines(bool future, Output out, bool IsPerio
     v[1] = IsPeriod ? QString::number(p) : QStringLiteral("N/A");
     v[3] = Padded(grid ? QStringLiteral("0") : QStringLiteral("0.00"), 12);
     v[4] = Padded(QStringLiteral("N/A"), 16);
+    QStringList more;
+    for (size_t j = 0; j < m_spec.Report.MorePrices.size(); ++j)
+        more << Padded(QStringLiteral("N/A"), grid ? m_spec.Report.OutsideGridMorePriceWidth[future ? 1 : 0] : 16);
     v[5] = grid ? Padded(FormatMoney(0.0, QStringLiteral("$#,##0")), m_spec.Report.OutsideGridCostWidth)
                 : Padded(FormatMoneyText(0.0, QStringLiteral("$#,##0.00")), 16);
     v[7] = Padded(Money(grid, Cum, QStringLiteral("$#,##0")), 14);
@@ -226,12 +241,13 @@ QString PricedSinWindow::StretchMonthLines(bool future, Output out, bool IsPerio
         v[8] = Padded(Money(grid, CumWI, QStringLiteral("$#,##0")), 14);
 
         if (table) {
-            table->AddItem(JoinRow(v));
+            table->AddItem(JoinRow(v, m_spec.Report.RowsShowUnitPrice, more));
         } else if (TextType) {
-            text += MonthBlock(QStringLiteral(" Month Number ") + v[0] + MonthResults() + label + ofPeriod,
-                               periodLine, v);
+            text += MonthBlock(QStringLiteral(" Month Number ") + v[0] + MonthResults(future, false) + label
+                                   + ofPeriod,
+                               periodLine, v, more);
         } else {
-            text += JoinRow(v) + CrLf;
+            text += JoinRow(v, m_spec.Report.RowsShowUnitPrice, more) + CrLf;
         }
     }
     CurIndex = qint16(CurIndex + count);
@@ -247,24 +263,35 @@ QString PricedSinWindow::ParameterBlock(bool future, qint16 k)
     if (k < 1 || k > PeriodCount || !PeriodSet[k][t] || !PeriodIncluded[k][t])
         return QString();
     const PricedReportWords &words = m_spec.Report;
-    const SinParameterBlock &b = SinParameters[t];
     const QString count = Platform::Format(CountPerDay(ReadPeriodInputs(future, k)), words.CountPattern);
     QString text;
     text += QStringLiteral("%1 Period %2 Set and Enabled and has the following Parmeters:")
                 .arg(TabOf(future).TabWord())
                 .arg(k)
             + CrLf;
-    text += QStringLiteral("Start %1 Date for Period is: ").arg(Info().Name) + PeriodStartDate[k][t] + CrLf;
-    text += QStringLiteral("Stop %1 Date for Period is: ").arg(Info().Name) + PeriodStopDate[k][t] + CrLf;
-    text += words.InitialCost + b.InitialCost[k] + CrLf;
+    text += QStringLiteral("Start %1 Date for Period is: ").arg(ActivityName()) + PeriodStartDate[k][t] + CrLf;
+    text += QStringLiteral("Stop %1 Date for Period is: ").arg(ActivityName()) + PeriodStopDate[k][t] + CrLf;
+    text += PriceParameterLines(future, k);
+    const QString &countLine = future || words.CountPerDayPast.isEmpty() ? words.CountPerDay : words.CountPerDayPast;
+    text += countLine + count + CrLf;
+    text += QStringLiteral("Yearly Savings Rate One can Earn on Saved Money: ") + PeriodInterestRate[k][t] + CrLf;
+    text += QStringLiteral("Yearly Inflation Rate: ") + PeriodInflationRate[k][t] + CrLf;
+    text += Rule;
+    return text;
+}
+
+QString PricedSinWindow::PriceParameterLines(bool future, qint16 k)
+{
+    if (!m_spec.PriceMode)
+        return QString();
+    const qint16 t = TabOf(future).SinTab;
+    const PricedReportWords &words = m_spec.Report;
+    const SinParameterBlock &b = SinParameters[t];
+    QString text = words.InitialCost + b.InitialCost[k] + CrLf;
     if (b.PercentIncreaseMode[k])
         text += words.PercentIncrease + PeriodPercentIncrease[k][t] + CrLf;
     else
         text += words.FinalCost + b.FinalCost[k] + CrLf;
-    text += words.CountPerDay + count + CrLf;
-    text += QStringLiteral("Yearly Savings Rate One can Earn on Saved Money: ") + PeriodInterestRate[k][t] + CrLf;
-    text += QStringLiteral("Yearly Inflation Rate: ") + PeriodInflationRate[k][t] + CrLf;
-    text += Rule;
     return text;
 }
 

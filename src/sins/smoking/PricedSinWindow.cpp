@@ -31,20 +31,14 @@ QStringList RateEntries()
     return list;
 }
 
-// The price ladder of one unit, with the money mark of the present money mode:
-// 0.10 to 1.00 by 0.05, to 3.00 by 0.10, to 25.00 by 0.25, to 100.00 by 0.50.
-QStringList PriceLadderEntries()
+// The price ladder of one unit, with the money mark of the present money mode.
+QStringList PriceLadderEntries(const std::vector<PriceRun> &ladder)
 {
     QStringList list;
     const QString pattern = QStringLiteral("$0.00");
-    for (int j = 2; j <= 20; ++j)
-        list << FormatMoney(j * 5 / 100.0, pattern);
-    for (int j = 11; j <= 30; ++j)
-        list << FormatMoney(j * 10 / 100.0, pattern);
-    for (int j = 13; j <= 100; ++j)
-        list << FormatMoney(j * 25 / 100.0, pattern);
-    for (int j = 51; j <= 200; ++j)
-        list << FormatMoney(j * 50 / 100.0, pattern);
+    for (const PriceRun &run : ladder)
+        for (int j = run.First; j <= run.Last; ++j)
+            list << FormatMoney(j * run.StepCents / 100.0, pattern);
     return list;
 }
 
@@ -83,10 +77,25 @@ void ShowCombo(ComboBox *combo, bool shown)
     SetVisible(combo, shown);
 }
 
+// The text of a list the window may not have (empty then).
+QString ListText(const ComboBox *combo)
+{
+    return combo ? combo->Text() : QString();
+}
+
 void SelectPosition(ComboBox *combo, int position)
 {
     if (combo && position >= 0 && position < combo->ListCount())
         combo->SetListIndex(position);
+}
+
+// A stored count position in a list that may be shorter than the one it was
+// picked from: a position past the end shows the last entry, so the count
+// box always holds a count that Set can store.
+void SelectNearestPosition(ComboBox *combo, int position)
+{
+    if (combo && combo->ListCount() > 0)
+        combo->SetListIndex(NearestListPosition(position, combo->ListCount()));
 }
 
 } // namespace
@@ -113,8 +122,8 @@ void PricedSinWindow::BuildPricedInputs(bool future)
     };
 
     if (m_spec.DateListTips) {
-        t.comStart->setToolTip(QStringLiteral("Start %1 Date for Period").arg(Info().Name));
-        t.comStop->setToolTip(QStringLiteral("Stop %1 Date for Period").arg(Info().Name));
+        t.comStart->setToolTip(QStringLiteral("Start %1 Date for Period").arg(ActivityName()));
+        t.comStop->setToolTip(QStringLiteral("Stop %1 Date for Period").arg(ActivityName()));
     }
 
     QGroupBox *daily = t.frmDaily;
@@ -126,41 +135,45 @@ void PricedSinWindow::BuildPricedInputs(bool future)
         in.CountList[u] = styled(Named(new ComboBox(daily), m_spec.CountListName[u] + S));
         Place(in.CountList[u], 170, 50, 110, 26);
     }
-    in.lblCount = Named(new QLabel(m_spec.CountCaption[0], daily), m_spec.CountLabelName + S);
-    Place(in.lblCount, 170, 20, 124, 22);
+    in.lblCount = Named(new QLabel(m_spec.CountCaption[m_spec.StartUnit], daily), m_spec.CountLabelName + S);
+    Place(in.lblCount, 170, 20, 128, 22);
 
     QGroupBox *cost = t.frmCostChange;
-    in.OptCigPercentCostIncrease = Named(new OptionButton(m_spec.PercentOptionCaption, cost),
-                                         QStringLiteral("OptCigPercentCostIncrease") + S);
-    Place(in.OptCigPercentCostIncrease, 8, 18, 288, 20);
-    in.OptCigInitialFinalCostIncrease = Named(new OptionButton(m_spec.InitialFinalOptionCaption[future ? 1 : 0], cost),
-                                              QStringLiteral("OptCigInitialFinalCostIncrease") + S);
-    Place(in.OptCigInitialFinalCostIncrease, 8, 38, 288, 20);
-    for (OptionButton *option : {in.OptCigPercentCostIncrease, in.OptCigInitialFinalCostIncrease}) {
-        QFont font = option->font();
-        font.setPointSizeF(font.pointSizeF() * 0.75);
-        option->setFont(font);
-    }
-    in.lblCost = Named(new QLabel(m_spec.CostCaptionDesign, cost), m_spec.CostLabelName + S);
-    Place(in.lblCost, 8, 62, 140, 22);
-    in.comInitialCost = styled(Named(new ComboBox(cost), QStringLiteral("comInitialCost") + S));
-    Place(in.comInitialCost, 8, 88, 100, 26);
     in.lblPercentIncrease = Named(new QLabel(m_spec.PercentCaptionDesign, cost), m_spec.PercentLabelName + S);
     in.lblPercentIncrease->setWordWrap(true);
     in.lblPercentIncrease->setAlignment(Qt::AlignRight | Qt::AlignBottom);
     Place(in.lblPercentIncrease, 116, 58, 176, 30);
-    // The final price takes the place of the yearly percentage.
-    in.comFinalCost = styled(Named(new ComboBox(cost), QStringLiteral("comFinalCost") + S));
-    SetGeometry(in.comFinalCost, Left(t.comPercentIncrease), Top(t.comPercentIncrease), Width(t.comPercentIncrease),
-                Height(t.comPercentIncrease));
+    if (m_spec.PriceMode) {
+        in.OptCigPercentCostIncrease = Named(new OptionButton(m_spec.PercentOptionCaption, cost),
+                                             QStringLiteral("OptCigPercentCostIncrease") + S);
+        Place(in.OptCigPercentCostIncrease, 8, 18, 288, 20);
+        in.OptCigInitialFinalCostIncrease = Named(new OptionButton(m_spec.InitialFinalOptionCaption[future ? 1 : 0], cost),
+                                                  QStringLiteral("OptCigInitialFinalCostIncrease") + S);
+        Place(in.OptCigInitialFinalCostIncrease, 8, 38, 288, 20);
+        for (OptionButton *option : {in.OptCigPercentCostIncrease, in.OptCigInitialFinalCostIncrease}) {
+            QFont font = option->font();
+            font.setPointSizeF(font.pointSizeF() * 0.75);
+            option->setFont(font);
+        }
+        in.lblCost = Named(new QLabel(m_spec.CostCaptionDesign, cost), m_spec.CostLabelName + S);
+        Place(in.lblCost, 8, 62, 140, 22);
+        in.comInitialCost = styled(Named(new ComboBox(cost), QStringLiteral("comInitialCost") + S));
+        Place(in.comInitialCost, 8, 88, 100, 26);
+        // The final price takes the place of the yearly percentage.
+        in.comFinalCost = styled(Named(new ComboBox(cost), QStringLiteral("comFinalCost") + S));
+        SetGeometry(in.comFinalCost, Left(t.comPercentIncrease), Top(t.comPercentIncrease),
+                    Width(t.comPercentIncrease), Height(t.comPercentIncrease));
+    }
 
     LabelMakerPriced(future, 1);
-    // As designed: the first unit and the yearly percentage selected.
-    in.UnitOption[0]->setChecked(true);
-    in.OptCigPercentCostIncrease->setChecked(true);
+    // As designed: the sin's starting unit and the yearly percentage selected.
+    in.UnitOption[m_spec.StartUnit]->setChecked(true);
+    if (in.OptCigPercentCostIncrease)
+        in.OptCigPercentCostIncrease->setChecked(true);
     if (!in.OneCountList())
-        ShowCombo(in.CountList[1], false);
-    ShowCombo(in.comFinalCost, false);
+        ShowCombo(in.CountList[1 - m_spec.StartUnit], false);
+    if (in.comFinalCost)
+        ShowCombo(in.comFinalCost, false);
 }
 
 void PricedSinWindow::WirePricedHandlers(bool future)
@@ -172,6 +185,8 @@ void PricedSinWindow::WirePricedHandlers(bool future)
             WireSetButtonEnabler(t, combo);
     for (int u = 0; u < 2; ++u)
         connect(in.UnitOption[u], &OptionButton::Click, this, [this, future, u] { UnitOptionClick(future, u); });
+    if (!m_spec.PriceMode)
+        return;
     connect(in.OptCigPercentCostIncrease, &OptionButton::Click, this,
             [this, future] { PriceModeOptionClick(future, true); });
     connect(in.OptCigInitialFinalCostIncrease, &OptionButton::Click, this,
@@ -193,8 +208,8 @@ void PricedSinWindow::UnitOptionClick(bool future, int unit)
         // the position stored for the period, so a count picked but not set
         // is not carried over into the other unit.
         in.CountList[0]->Clear();
-        in.CountList[0]->addItems(m_spec.CountEntries[unit]);
-        SelectPosition(in.CountList[0], SinParameters[t.SinTab].Index[*t.CurrentPeriod]);
+        in.CountList[0]->addItems(CountListEntries(unit));
+        SelectNearestPosition(in.CountList[0], SinParameters[t.SinTab].Index[*t.CurrentPeriod]);
         return;
     }
     ShowCombo(in.CountList[unit], true);
@@ -217,22 +232,42 @@ void PricedSinWindow::PriceModeOptionClick(bool future, bool percent)
 
 void PricedSinWindow::FillPriceList(ComboBox *combo)
 {
-    RefillList(combo, PriceLadderEntries());
+    RefillList(combo, PriceLadderEntries(m_spec.PriceLadder));
+}
+
+int PricedSinWindow::PriceListPosition(const ComboBox *combo, const QString &stored)
+{
+    return FindPriceByValue(combo, stored);
 }
 
 void PricedSinWindow::FillPricedLists(bool future)
 {
     PeriodTab &t = TabOf(future);
     PricedInputs &in = PricedInputsOf(future);
+    // One list for both units holds the counts of the unit shown.
     for (int u = 0; u < 2; ++u)
         if (in.CountList[u])
-            RefillList(in.CountList[u], m_spec.CountEntries[u]);
+            RefillList(in.CountList[u], CountListEntries(in.OneCountList() ? in.UnitShown() : u));
     const QStringList rates = RateEntries();
     RefillList(t.comPercentIncrease, rates);
     RefillList(t.comInterestRate1, rates);
     RefillList(t.comInflationRate1, rates);
+    if (!m_spec.PriceMode)
+        return;
     FillPriceList(in.comInitialCost);
     FillPriceList(in.comFinalCost);
+}
+
+QStringList PricedSinWindow::CountListEntries(int unit) const
+{
+    const QStringList &counts = m_spec.CountEntries[unit];
+    if (m_spec.CountMoneyPattern.isEmpty())
+        return counts;
+    QStringList amounts;
+    amounts.reserve(counts.size());
+    for (const QString &count : counts)
+        amounts << FormatMoney(count, m_spec.CountMoneyPattern);
+    return amounts;
 }
 
 void PricedSinWindow::SelectPricedDefaults(bool future)
@@ -248,22 +283,32 @@ void PricedSinWindow::SelectPricedDefaults(bool future)
     SelectPosition(t.comInflationRate1, m_spec.DefaultInflationRate);
 }
 
-// A load shows the first unit and the yearly percentage with the captions
+// A load shows the starting unit and the yearly percentage with the captions
 // the window first had, so what the tab shows is what its periods store.
 void PricedSinWindow::ShowDefaultUnitAndPriceMode(bool future)
 {
     PeriodTab &t = TabOf(future);
     PricedInputs &in = PricedInputsOf(future);
-    in.UnitOption[0]->SetValue(true);
-    in.OptCigPercentCostIncrease->SetValue(true);
-    in.lblCount->setText(m_spec.CountCaption[0]);
-    in.lblCost->setText(m_spec.CostCaptionDesign);
+    const int unit = m_spec.StartUnit;
+    in.UnitOption[unit]->SetValue(true);
+    // Selecting the yearly percentage runs its click, which captions the lists
+    // for that mode; the load then shows the captions as first designed.
+    if (m_spec.PriceMode) {
+        in.OptCigPercentCostIncrease->SetValue(true);
+        in.lblCost->setText(m_spec.CostCaptionDesign);
+    }
+    in.lblCount->setText(m_spec.CountCaption[unit]);
     in.lblPercentIncrease->setText(m_spec.PercentCaptionDesign);
-    ShowCombo(in.CountList[0], true);
-    if (!in.OneCountList())
-        ShowCombo(in.CountList[1], false);
-    ShowCombo(in.comInitialCost, true);
-    ShowCombo(in.comFinalCost, false);
+    if (in.OneCountList()) {
+        ShowCombo(in.CountList[0], true);
+    } else {
+        ShowCombo(in.CountList[unit], true);
+        ShowCombo(in.CountList[1 - unit], false);
+    }
+    if (m_spec.PriceMode) {
+        ShowCombo(in.comInitialCost, true);
+        ShowCombo(in.comFinalCost, false);
+    }
     ShowCombo(t.comPercentIncrease, true);
 }
 
@@ -322,8 +367,8 @@ void PricedSinWindow::InitializePricedParameters(bool future)
     for (int k = 1; k <= PeriodCount; ++k) {
         block.Index[k] = qint16(in.CountList[0]->ListIndex());
         block.Mode[k] = true;
-        block.InitialCost[k] = in.comInitialCost->Text();
-        block.FinalCost[k] = in.comFinalCost->Text();
+        block.InitialCost[k] = ListText(in.comInitialCost);
+        block.FinalCost[k] = ListText(in.comFinalCost);
         block.PercentIncreaseMode[k] = true;
     }
 }
@@ -338,9 +383,9 @@ void PricedSinWindow::SetPricedParameters(bool future, qint16 period)
         Engine::SavePeriodParametersPast(this, period, sinTab);
     SinParameterBlock &block = SinParameters[sinTab];
     block.Mode[period] = in.UnitOption[0]->Value();
-    block.InitialCost[period] = in.comInitialCost->Text();
-    block.FinalCost[period] = in.comFinalCost->Text();
-    block.PercentIncreaseMode[period] = in.OptCigPercentCostIncrease->Value();
+    block.InitialCost[period] = ListText(in.comInitialCost);
+    block.FinalCost[period] = ListText(in.comFinalCost);
+    block.PercentIncreaseMode[period] = !m_spec.PriceMode || in.OptCigPercentCostIncrease->Value();
     block.Index[period] = qint16(in.CountListShown()->ListIndex());
 }
 
@@ -358,24 +403,32 @@ void PricedSinWindow::GetPricedParameters(bool future, qint16 period)
     in.UnitOption[0]->SetValue(block.Mode[period]);
     in.UnitOption[1]->SetValue(!block.Mode[period]);
 
-    // Prices come back by amount, so a price stored before the switch to
-    // euros finds the euro entry of the same amount.
-    int initial = FindPriceByValue(in.comInitialCost, block.InitialCost[period]);
-    if (initial < 0)
-        initial = 0;
-    SelectPosition(in.comInitialCost, initial);
-    int finalIndex = FindPriceByValue(in.comFinalCost, block.FinalCost[period]);
-    if (finalIndex < 0)
-        finalIndex = initial < in.comFinalCost->ListCount() ? initial : 0;
-    SelectPosition(in.comFinalCost, finalIndex);
+    if (m_spec.PriceMode) {
+        // Prices come back by amount, so a price stored before the switch to
+        // euros finds the euro entry of the same amount.
+        int initial = FindPriceByValue(in.comInitialCost, block.InitialCost[period]);
+        if (initial < 0)
+            initial = 0;
+        SelectPosition(in.comInitialCost, initial);
+        int finalIndex = FindPriceByValue(in.comFinalCost, block.FinalCost[period]);
+        if (finalIndex < 0)
+            finalIndex = initial < in.comFinalCost->ListCount() ? initial : 0;
+        SelectPosition(in.comFinalCost, finalIndex);
 
-    in.OptCigPercentCostIncrease->SetValue(block.PercentIncreaseMode[period]);
-    in.OptCigInitialFinalCostIncrease->SetValue(!block.PercentIncreaseMode[period]);
+        in.OptCigPercentCostIncrease->SetValue(block.PercentIncreaseMode[period]);
+        in.OptCigInitialFinalCostIncrease->SetValue(!block.PercentIncreaseMode[period]);
+    }
 
     // The stored position is a position of the stored unit's list; a list of
     // the other unit takes it too when it has it and otherwise keeps its entry.
-    for (ComboBox *combo : in.CountList)
-        SelectPosition(combo, block.Index[period]);
+    // The list shown never stays on another period's count: past its end it
+    // shows its last entry, the count the period is priced with.
+    for (ComboBox *combo : in.CountList) {
+        if (combo == in.CountListShown())
+            SelectNearestPosition(combo, block.Index[period]);
+        else
+            SelectPosition(combo, block.Index[period]);
+    }
 }
 
 // ---------------------------------------------------------------- captions
@@ -384,10 +437,13 @@ void PricedSinWindow::LabelMakerPriced(bool future, qint16 period)
 {
     PeriodTab &t = TabOf(future);
     const QString prefix = QStringLiteral("%1 Period %2").arg(t.TabWord()).arg(period);
-    t.frmSetStart->setTitle(prefix + QStringLiteral(": Date Started ") + Info().Name);
-    t.frmSetStop->setTitle(prefix + QStringLiteral(": Date Stopped ") + Info().Name);
+    const QString &start = m_spec.StartFrame[future ? 1 : 0];
+    const QString &stop = m_spec.StopFrame[future ? 1 : 0];
+    t.frmSetStart->setTitle(prefix + (start.isEmpty() ? QStringLiteral(": Date Started ") + Info().Name : start));
+    t.frmSetStop->setTitle(prefix + (stop.isEmpty() ? QStringLiteral(": Date Stopped ") + Info().Name : stop));
     t.frmDaily->setTitle(prefix + m_spec.DailyFrame);
-    t.frmCostChange->setTitle(prefix + m_spec.CostChangeFrame);
+    const bool pastWords = !future && !m_spec.CostChangeFramePast.isEmpty();
+    t.frmCostChange->setTitle(prefix + (pastWords ? m_spec.CostChangeFramePast : m_spec.CostChangeFrame));
     t.frmRates->setTitle(prefix + QStringLiteral(": Savings and Inflation Rates"));
     t.cmdSetPeriodParams->setText(QStringLiteral("Set %1 Parameters").arg(prefix));
 }

@@ -7,7 +7,9 @@
 // their handlers, loading, storing and restoring a period, the cost model
 // and the report lines. Each sin supplies a PricedSinSpec (its words, lists
 // and defaults), its month row and its count per day.
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include <QStringList>
 
@@ -31,12 +33,33 @@ struct PricedReportWords {
     QString PercentIncrease;    // yearly-percent model
     QString FinalCost;          // straight-line model
     QString CountPerDay;        // "Pack of Cigarettes Smoked Per Day During Period: "
+    QString CountPerDayPast;    // the PAST tab's own words for it, when they differ
     QString CountPattern;       // how the block writes the count per day
     // Month blocks, lines 3 to 8.
     std::array<QString, 6> MonthLines;
     // Grid rows outside the periods pad their zero cost to this width (0: not padded).
     qint16 OutsideGridCostWidth = 0;
     std::array<CsvHeaderLine, 5> Header;
+    // Tab-separated and grid rows carry the unit price after the count; a sin
+    // whose count is itself a money amount shows that price in blocks only.
+    bool RowsShowUnitPrice = true;
+    // Further unit prices shown after the unit price: the month-row cell each
+    // shows and its month-block line (the net-cost sins' reasonable and
+    // adjusted prices). Outside the periods the grid pads their "N/A" to a
+    // width of its own per tab, [0] PAST, [1] FUTURE (0: not padded).
+    struct PriceColumn {
+        int Cell = 0;
+        QString Line;
+    };
+    std::vector<PriceColumn> MorePrices;
+    std::array<qint16, 2> OutsideGridMorePriceWidth = {16, 16};
+};
+
+// A run of a price ladder: the amounts j x StepCents / 100 for j = First .. Last.
+struct PriceRun {
+    int First = 0;
+    int Last = 0;
+    int StepCents = 0;
 };
 
 // What a priced sin window shows, as data.
@@ -52,6 +75,15 @@ struct PricedSinSpec {
     bool UnitClickCaptionsDailyFrame = false;
     // The start and stop lists carry the hover texts "Start <Name> Date for Period" and "Stop ...".
     bool DateListTips = false;
+    // A sin's own words for the start and stop frames after "<Tab> Period k",
+    // [0] PAST, [1] FUTURE; empty: ": Date Started <Name>", ": Date Stopped <Name>".
+    std::array<QString, 2> StartFrame;
+    std::array<QString, 2> StopFrame;
+    // The PAST tab's cost-change frame words, when they differ from CostChangeFrame.
+    QString CostChangeFramePast;
+    // How the reports and the date lists' hover texts name the sin ("Start
+    // <ActivityName> Date for Period"); empty: the sin's name.
+    QString ActivityName;
 
     // Count: two unit options, a list per unit or one list refilled for the
     // unit chosen, and the caption over the list.
@@ -61,7 +93,16 @@ struct PricedSinSpec {
     std::array<QStringList, 2> CountEntries;   // each unit's list
     QString CountLabelName;
     std::array<QString, 2> CountCaption;       // per unit
+    // The unit selected when the window is made and whenever a tab is loaded.
+    int StartUnit = 0;
+    // Set when the counts are money amounts: the lists show each entry with
+    // this pattern ("$0") in the money mode of the moment.
+    QString CountMoneyPattern;
 
+    // False: no price-mode options and no price lists, for a sin whose count
+    // is itself the money spent, rising by the yearly percentage. (A sin whose
+    // prices only rise by the yearly percentage makes its own price lists.)
+    bool PriceMode = true;
     // Price: the two price-mode options and the captions of the price lists.
     QString PercentOptionCaption;
     std::array<QString, 2> InitialFinalOptionCaption;   // PAST, FUTURE
@@ -71,6 +112,8 @@ struct PricedSinSpec {
     QString PercentCaptionDesign;
     std::array<QString, 2> CostCaption;        // [0] yearly percent, [1] initial and final
     std::array<QString, 2> PercentCaption;
+    // The entries of the initial- and final-price lists: $0.10 to $100.00 unless a sin has its own.
+    std::vector<PriceRun> PriceLadder = {{2, 20, 5}, {11, 30, 10}, {13, 100, 25}, {51, 200, 50}};
 
     // Default list positions, the same on both tabs.
     int DefaultCount = 0;
@@ -85,7 +128,7 @@ struct PricedSinSpec {
 
 // The inputs of one PAST or FUTURE tab.
 struct PricedInputs {
-    std::array<OptionButton *, 2> UnitOption{};   // [0] the unit shown at first
+    std::array<OptionButton *, 2> UnitOption{};   // [0] the first unit (packs, per day)
     std::array<ComboBox *, 2> CountList{};        // [1] null: [0] holds the chosen unit's list
     QLabel *lblCount = nullptr;
     OptionButton *OptCigPercentCostIncrease = nullptr;
@@ -114,6 +157,13 @@ struct PricedPeriod {
     bool PercentMode = true;
     double Growth() const { return 1 + NetRate / 12; }
 };
+
+// A stored count position read in a list of count entries (count > 0): a
+// position past either end stands for the nearest entry.
+inline int NearestListPosition(int position, int count)
+{
+    return std::clamp(position, 0, count - 1);
+}
 
 class PricedSinWindow : public SinWindow {
     Q_OBJECT
@@ -201,6 +251,19 @@ public:
 protected:
     // Empties a price list and fills it with the price ladder in the present money mode.
     void FillPriceList(ComboBox *combo);
+    // The entry of a price list with the amount of a stored price text, whatever
+    // money mark either carries; -1 when there is none.
+    static int PriceListPosition(const ComboBox *combo, const QString &stored);
+    // The sin as its reports name it.
+    QString ActivityName() const { return m_spec.ActivityName.isEmpty() ? Info().Name : m_spec.ActivityName; }
+    // Line 1 of a month block goes on with these words after the month number;
+    // periodMonth tells a month of a period from one outside the periods.
+    virtual QString MonthResults(bool future, bool periodMonth) const;
+    // The lines of period k's parameter block on its prices, between the stop
+    // date and the count.
+    virtual QString PriceParameterLines(bool future, qint16 k);
+    // The entries a count list shows for a unit (money texts when the counts are amounts).
+    QStringList CountListEntries(int unit) const;
 
 private:
     // The twin procedures, written once for either tab.
@@ -233,8 +296,8 @@ private:
     QString StretchMonthLines(bool future, Output out, bool IsPeriod, qint16 p, bool TextType, qint16 &CurIndex,
                               double CurCumCost, double CurCumCostWithInterest, const QString &StartDate,
                               const QString &StopDate);
-    QString MonthResults() const;
-    QString MonthBlock(const QString &first, const QString &periodLine, const std::array<QString, 9> &v) const;
+    QString MonthBlock(const QString &first, const QString &periodLine, const std::array<QString, 9> &v,
+                       const QStringList &morePrices) const;
 
     PricedSinSpec m_spec;
 };

@@ -337,8 +337,9 @@ void SinWindow::BuildTotalTab(QFrame *panel)
 {
     BuildSummaryFrame(tabPast, panel, 6);
     BuildSummaryFrame(tabFut, panel, 389);
-    const QString upper = m_info.TitleWord.toUpper();
-    frmSummarytot = Named(new QGroupBox(QStringLiteral("TOTAL %1").arg(upper), panel), QStringLiteral("frmSummarytot"));
+    const QString totalWord = m_info.UpperCaseTotalFrame ? m_info.TitleWord.toUpper() : m_info.TitleWord;
+    frmSummarytot = Named(new QGroupBox(QStringLiteral("TOTAL %1").arg(totalWord), panel),
+                          QStringLiteral("frmSummarytot"));
     Place(frmSummarytot, 6, 290, 761, 244);
     QGroupBox *f = frmSummarytot;
     lblResultsTotalSummaryTot = Named(new QLabel(QStringLiteral("TOTAL %1 (Out of Pocket)").arg(m_info.TitleWord), f),

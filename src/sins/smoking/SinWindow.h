@@ -32,6 +32,9 @@ struct SinInfo {
     QString ActivityText;   // TOTAL-tab button labels: "Detailed Results on Past <ActivityText>"
     QString EnableDisableText; // "Enable/Disable Periods of <...>"
     bool HasCreditButtons = false; // Restore Program and the hidden credit button
+    bool UpperCaseTotalFrame = false; // the TOTAL frame names the title word in capitals
+    QString ResultsWord{};  // the results windows' "<...> Results - ..." when it is not Noun
+    const QString &ResultsCaptionWord() const { return ResultsWord.isEmpty() ? Noun : ResultsWord; }
 };
 
 // The controls of one PAST or FUTURE tab. The window names each of them under

@@ -32,12 +32,13 @@ void SingleTabReport(SinWindow *w, bool future, bool document)
     }
     if (document) {
         AdvResultsDocWindow *doc = frmAdvResultsDoc();
-        doc->SetCaption(w->Info().Noun + QStringLiteral(" Results - Document Style (Rich Text Format)"));
+        doc->SetCaption(w->Info().ResultsCaptionWord()
+                        + QStringLiteral(" Results - Document Style (Rich Text Format)"));
         doc->show();
         ZoS_General::SuspendAdvResultsDocButtons();
     } else {
         AdvResultsSpdWindow *spd = frmAdvResultsSpd();
-        spd->SetCaption(w->Info().Noun + QStringLiteral(" Results - SpreadSheet Style"));
+        spd->SetCaption(w->Info().ResultsCaptionWord() + QStringLiteral(" Results - SpreadSheet Style"));
         spd->show();
         ZoS_General::SuspendAdvResultsSpdButtons();
     }
@@ -53,7 +54,7 @@ void SummaryTotalSpdReport(SinWindow *w)
         return;
     }
     AdvResultsSpdWindow *spd = frmAdvResultsSpd();
-    spd->SetCaption(w->Info().Noun + QStringLiteral(" Results - SpreadSheet Style"));
+    spd->SetCaption(w->Info().ResultsCaptionWord() + QStringLiteral(" Results - SpreadSheet Style"));
     spd->show();
     ZoS_General::SuspendAdvResultsSpdButtons();
 }
@@ -71,7 +72,7 @@ void SummaryTotalDocReport(SinWindow *w)
         ZoS_Results::ReportFailed(error, w);
         return;
     }
-    doc->SetCaption(w->Info().Noun + QStringLiteral(" Results - Document Style (Rich Text Format)"));
+    doc->SetCaption(w->Info().ResultsCaptionWord() + QStringLiteral(" Results - Document Style (Rich Text Format)"));
     doc->show();
     ZoS_General::SuspendAdvResultsDocButtons();
 }

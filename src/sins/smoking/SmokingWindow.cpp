@@ -7,6 +7,7 @@
 #include "shared/Layout.h"
 #include "shared/SharedState.h"
 #include "shell/ToolTipMod.h"
+#include "shell/ZoS_Developer.h"
 #include "sins/smoking/MakerSite.h"
 
 using namespace Platform;
@@ -25,6 +26,7 @@ SinInfo SmokingInfo()
     i.ActivityText = QStringLiteral("Smoking");
     i.EnableDisableText = QStringLiteral("Smoking");
     i.HasCreditButtons = true;
+    i.UpperCaseTotalFrame = true;
     return i;
 }
 
@@ -137,16 +139,7 @@ void SmokingWindow::Load()
         visited = false;
     SinVisited[SinIndex()] = true;
 
-    SetVisible(cmdRestoreProgram, false);
-    SetLeft(cmdRestoreProgram, Left(cmdExit));
-    SetWidth(cmdRestoreProgram, Width(cmdExit));
-    SetHeight(cmdRestoreProgram, Height(cmdExit) - 300);
-    SetTop(cmdRestoreProgram, Top(cmdExit) - 1500);
-
-    SetLeft(cmdRevealDeveloper, Width(SSPanel_BackColor[2]) - 400);
-    SetTop(cmdRevealDeveloper, Height(SSPanel_BackColor[2]) - 400);
-    SetWidth(cmdRevealDeveloper, 60);
-    SetHeight(cmdRevealDeveloper, 60);
+    ZoS_Developer::PlaceCreditButtons(this);
 
     SetWidth(cmdEuro, 12000);
     SetHeight(cmdEuro, Height(cmdSwitchSins) - 100);

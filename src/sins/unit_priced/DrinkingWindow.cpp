@@ -6,17 +6,11 @@ namespace {
 
 PricedSinSpec DrinkingSpec()
 {
-    PricedSinSpec s;
+    PricedSinSpec s = UnitPricedSpec();
     s.DailyFrame = QStringLiteral(": Drinking Costs");
     s.CostChangeFrame = QStringLiteral(": Drinking Cost Change");
-    s.MarkWithTabWord = true;
-    s.UnitClickCaptionsDailyFrame = true;
-    s.DateListTips = true;
 
     // 1 to 75 drinks a day, or 30 to 2250 a month: one list refilled for the unit chosen.
-    s.UnitOptionName = {QStringLiteral("optPerDay"), QStringLiteral("optPerMonth")};
-    s.UnitOptionCaption = {QStringLiteral("Per Day"), QStringLiteral("Per Month")};
-    s.CountListName = {QStringLiteral("comPerPeriod"), QString()};
     for (int k = 0; k <= 74; ++k) {
         s.CountEntries[0] << QString::number(k + 1);
         s.CountEntries[1] << QString::number(30 * (k + 1));
@@ -43,7 +37,6 @@ PricedSinSpec DrinkingSpec()
     r.PercentIncrease = QStringLiteral("Yearly Percent Increase in Drinking Cost in Drinking Period: ");
     r.FinalCost = QStringLiteral("Final Brevotan at Stop Drinking Date: ");
     r.CountPerDay = QStringLiteral("Pack of Cigarettes Drinkd Per Day During Period: ");
-    r.CountPattern = QStringLiteral("#,##0.00");
     r.MonthLines = {QStringLiteral(" Drinks Per Day: "),
                     QStringLiteral(" Cost of a Drink: "),
                     QStringLiteral(" Out of Pocket Monthly Brevotan: "),
@@ -65,19 +58,8 @@ PricedSinSpec DrinkingSpec()
 } // namespace
 
 DrinkingWindow::DrinkingWindow()
-    : PricedSinWindow(SinInfo{1, QStringLiteral("Drinking"), QStringLiteral("Drink"), QStringLiteral("frmZoD1"),
-                              QStringLiteral("Brevotan"), QStringLiteral("Drinking"), QStringLiteral("Drinking")},
-                      DrinkingSpec())
+    : UnitPricedWindow(SinInfo{1, QStringLiteral("Drinking"), QStringLiteral("Drink"), QStringLiteral("frmZoD1"),
+                               QStringLiteral("Brevotan"), QStringLiteral("Drinking"), QStringLiteral("Drinking")},
+                       DrinkingSpec(), ParametersForMonthDrinking)
 {
-}
-
-ZoS_General::MonthRow DrinkingWindow::MonthRowFor(const PricedPeriod &in, double m, double n, qint16 period)
-{
-    return ParametersForMonthDrinking(in.FirstUnit, m, n, in.InitialCost, in.FinalCost, CountPerDay(in),
-                                      in.YearlyRate, in.FirstUnit, in.PercentMode, period);
-}
-
-double DrinkingWindow::CountPerDay(const PricedPeriod &in) const
-{
-    return in.FirstUnit ? in.Count : in.Count / DaysPerMonth;
 }

@@ -1,0 +1,30 @@
+#pragma once
+// The gambling window frmZoG1: money gambled per day or per month, rising by
+// a yearly percentage. A daily-cost sin window; its procedures carry the
+// sin's own names.
+#include "sins/daily_cost/DailyCostSinWindow.h"
+
+class GamblingWindow : public DailyCostSinWindow {
+    Q_OBJECT
+public:
+    GamblingWindow();
+
+    // ------------------------------------------------------------ own controls
+    QLabel *&lblGamblePercentIncreasePast = lblPercentIncreasePast;
+    QLabel *&lblGamblePercentIncreaseFut = lblPercentIncreaseFut;
+
+    // ------------------------------------------------------------ inputs, defaults, storage
+    void InitializeGamblingParametersFuture() { InitializeSinParametersFuture(); }
+    void InitializeGamblingParametersPast() { InitializeSinParametersPast(); }
+    void LoadGamblingParametersInitialFuture() { LoadSinParametersInitialFuture(); }
+    void LoadGamblingParametersFuture() { LoadSinParametersFuture(); }
+    void LoadGamblingParametersPast() { LoadSinParametersPast(); }
+    void LabelMakerGamblePast(qint16 CurrentPeriodPast) { LabelMakerSinPast(CurrentPeriodPast); }
+    void LabelMakerGambleFut(qint16 CurrentPeriodFuture) { LabelMakerSinFut(CurrentPeriodFuture); }
+    void SetPeriodParametersGamblingPast(const QString &Period) { SetPeriodParametersSinPast(Period); }
+    void SetPeriodParametersGamblingFuture(const QString &Period) { SetPeriodParametersSinFuture(Period); }
+    void SetGamblingParametersFuture(qint16 CurrentPeriodFuture) { SetSinParametersFuture(CurrentPeriodFuture); }
+    void SetGamblingParametersPast(qint16 CurrentPeriodPast) { SetSinParametersPast(CurrentPeriodPast); }
+    void GetGamblingParametersFuture(qint16 CurrentPeriodFuture) { GetSinParametersFuture(CurrentPeriodFuture); }
+    void GetGamblingParametersPast(qint16 CurrentPeriodPast) { GetSinParametersPast(CurrentPeriodPast); }
+};

@@ -1,0 +1,35 @@
+#pragma once
+// The tobacco-use window frmZoT1: money spent on tobacco per day or per
+// month, rising by a yearly percentage. A daily-cost sin window with amounts
+// up to $2500 a day; its procedures carry the sin's own names.
+#include "sins/daily_cost/DailyCostSinWindow.h"
+
+class TobaccoingWindow : public DailyCostSinWindow {
+    Q_OBJECT
+public:
+    TobaccoingWindow();
+
+    // ------------------------------------------------------------ own controls
+    QLabel *&lblTobaccoPercentIncreasePast = lblPercentIncreasePast;
+    QLabel *&lblTobaccoPercentIncreaseFut = lblPercentIncreaseFut;
+
+    // ------------------------------------------------------------ inputs, defaults, storage
+    void InitializeTobaccoingParametersFuture() { InitializeSinParametersFuture(); }
+    void InitializeTobaccoingParametersPast() { InitializeSinParametersPast(); }
+    void LoadTobaccoingParametersInitialFuture() { LoadSinParametersInitialFuture(); }
+    void LoadTobaccoingParametersFuture() { LoadSinParametersFuture(); }
+    void LoadTobaccoingParametersPast() { LoadSinParametersPast(); }
+    void LabelMakerTobaccoPast(qint16 CurrentPeriodPast) { LabelMakerSinPast(CurrentPeriodPast); }
+    void LabelMakerTobaccoFut(qint16 CurrentPeriodFuture) { LabelMakerSinFut(CurrentPeriodFuture); }
+    void SetPeriodParametersTobaccoingPast(const QString &Period) { SetPeriodParametersSinPast(Period); }
+    void SetPeriodParametersTobaccoingFuture(const QString &Period) { SetPeriodParametersSinFuture(Period); }
+    void SetTobaccoingParametersFuture(qint16 CurrentPeriodFuture) { SetSinParametersFuture(CurrentPeriodFuture); }
+    void SetTobaccoingParametersPast(qint16 CurrentPeriodPast) { SetSinParametersPast(CurrentPeriodPast); }
+    void GetTobaccoingParametersFuture(qint16 CurrentPeriodFuture) { GetSinParametersFuture(CurrentPeriodFuture); }
+    void GetTobaccoingParametersPast(qint16 CurrentPeriodPast) { GetSinParametersPast(CurrentPeriodPast); }
+
+    // ------------------------------------------------------------ cost model
+    // The first MIP months of a period with interest (nothing calls them).
+    double TotalKestravinInCurrentPeriodFuture(double MIP, double NMP, qint16 CurrentPeriodFuture);
+    double TotalCostInCurrentPeriodPast(double MIP, double NMP, qint16 CurrentPeriodPast);
+};

@@ -1,0 +1,52 @@
+// Every one of the twelve sin windows exists under its name, with its title,
+// its three tabs and the TOTAL frame captioned as its design has it.
+#include <QtTest>
+
+#include "sins/SinWindows.h"
+#include "sins/smoking/SinWindow.h"
+
+class TestAllSinWindows : public QObject {
+    Q_OBJECT
+private slots:
+    void windows_data()
+    {
+        QTest::addColumn<int>("sin");
+        QTest::addColumn<QString>("windowName");
+        QTest::addColumn<QString>("totalFrame");
+        QTest::newRow("smoking") << 0 << "frmZoS1" << "TOTAL QUILLANE";
+        QTest::newRow("drinking") << 1 << "frmZoD1" << "TOTAL Brevotan";
+        QTest::newRow("gambling") << 2 << "frmZoG1" << "TOTAL Haskerel";
+        QTest::newRow("coffee") << 3 << "frmZoC1" << "TOTAL Ommelind";
+        QTest::newRow("water") << 4 << "frmZoW1" << "TOTAL Pellivar";
+        QTest::newRow("jail") << 5 << "frmZoJ1" << "TOTAL Torvessa";
+        QTest::newRow("drugs") << 6 << "frmZoD2" << "TOTAL Delvaran";
+        QTest::newRow("laziness") << 7 << "frmZoS2" << "";
+        QTest::newRow("soliciting") << 8 << "frmZoP1" << "";
+        QTest::newRow("tobacco") << 9 << "frmZoT1" << "";
+        QTest::newRow("internet") << 10 << "frmZoI1" << "";
+        QTest::newRow("shopping") << 11 << "frmZoS3" << "";
+    }
+
+    void windows()
+    {
+        QFETCH(int, sin);
+        QFETCH(QString, windowName);
+        QFETCH(QString, totalFrame);
+        QVERIFY(SinWindowAvailable(sin));
+        SinWindow *w = SinWindowFor(sin);
+        QVERIFY(w);
+        QCOMPARE(w->objectName(), windowName);
+        QCOMPARE(w->SinIndex(), qint16(sin));
+        QCOMPARE(w->SSTab_PastFutureSwitch->count(), 3);
+        const QString word = w->Info().TitleWord;
+        if (sin != 0)
+            QCOMPARE(w->Caption(), QStringLiteral("The \"%1\"").arg(word));
+        if (totalFrame.isEmpty())
+            totalFrame = QStringLiteral("TOTAL ") + word;
+        QCOMPARE(w->frmSummarytot->title(), totalFrame);
+        QCOMPARE(SinWindowFor(sin), w); // one instance, reused
+    }
+};
+
+QTEST_MAIN(TestAllSinWindows)
+#include "tst_all_sin_windows.moc"
