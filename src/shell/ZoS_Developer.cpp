@@ -187,7 +187,8 @@ const CreditLine kCreditLines[7] = {
     {"Thanks For Using Our Programs", 900, 2},
 };
 
-// The panel event that uncovers the hidden credit button: a double-click on the TOTAL tab's panel.
+// The panel event that uncovers the hidden credit button: a double-click on
+// any of the three tab panels (the button itself sits on the TOTAL tab's).
 class RevealOnDoubleClick : public QObject {
 public:
     RevealOnDoubleClick(SinWindow *w, QFrame *panel) : QObject(panel), m_window(w) {}
@@ -435,7 +436,8 @@ void WireCreditButtons(SinWindow *Form_ZoS)
     SinWindow *F = Form_ZoS;
     if (!F || !F->cmdRevealDeveloper || !F->cmdRestoreProgram)
         return;
-    F->SSPanel_BackColor[2]->installEventFilter(new RevealOnDoubleClick(F, F->SSPanel_BackColor[2]));
+    for (QFrame *panel : F->SSPanel_BackColor)
+        panel->installEventFilter(new RevealOnDoubleClick(F, panel));
     QObject::connect(F->cmdRevealDeveloper, &QPushButton::clicked, F, [F] {
         if (CreditsRunning(F))
             return;

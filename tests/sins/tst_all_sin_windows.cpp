@@ -2,6 +2,7 @@
 // its three tabs and the TOTAL frame captioned as its design has it.
 #include <QtTest>
 
+#include "platform/Controls.h"
 #include "sins/SinWindows.h"
 #include "sins/smoking/SinWindow.h"
 
@@ -45,6 +46,39 @@ private slots:
             totalFrame = QStringLiteral("TOTAL ") + word;
         QCOMPARE(w->frmSummarytot->title(), totalFrame);
         QCOMPARE(SinWindowFor(sin), w); // one instance, reused
+    }
+
+    // The TOTAL tab's combos enable Update; the soliciting window's also make
+    // its FUTURE period settable again.
+    void totalCombosFocus_data()
+    {
+        QTest::addColumn<int>("sin");
+        QTest::addColumn<bool>("futureSetEnabled");
+        QTest::newRow("drinking") << 1 << false;
+        QTest::newRow("soliciting") << 8 << true;
+    }
+
+    void totalCombosFocus()
+    {
+        QFETCH(int, sin);
+        QFETCH(bool, futureSetEnabled);
+        SinWindow *w = SinWindowFor(sin);
+        w->cmdSetPeriodParamsFut->setEnabled(false);
+        w->cmdCumulativeFutureDateTot->setEnabled(false);
+        QFocusEvent focus(QEvent::FocusIn, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(w->comInflationRateFutureDateTot, &focus);
+        QVERIFY(Platform::Enabled(w->cmdCumulativeFutureDateTot));
+        QCOMPARE(Platform::Enabled(w->cmdSetPeriodParamsFut), futureSetEnabled);
+    }
+
+    // A double-click on any of the three panels uncovers the hidden credit button.
+    void creditButtonFromAnyPanel()
+    {
+        SinWindow *w = SinWindowFor(10);
+        QVERIFY(w->cmdRevealDeveloper);
+        QVERIFY(!Platform::Visible(w->cmdRevealDeveloper));
+        QTest::mouseDClick(w->SSPanel_BackColor[0], Qt::LeftButton);
+        QVERIFY(Platform::Visible(w->cmdRevealDeveloper));
     }
 };
 

@@ -33,6 +33,7 @@ struct SinInfo {
     QString EnableDisableText; // "Enable/Disable Periods of <...>"
     bool HasCreditButtons = false; // Restore Program and the hidden credit button
     bool UpperCaseTotalFrame = false; // the TOTAL frame names the title word in capitals
+    bool TotalCombosEnableFutureSet = false; // the TOTAL tab's combos also enable the FUTURE Set button
     QString ResultsWord{};  // the results windows' "<...> Results - ..." when it is not Noun
     const QString &ResultsCaptionWord() const { return ResultsWord.isEmpty() ? Noun : ResultsWord; }
 };

@@ -87,7 +87,11 @@ void SinWindow::WireTabControl()
     SSTab_PastFutureSwitch->installEventFilter(new TabKeyFocus(SSTab_PastFutureSwitch));
     connect(SSTab_PastFutureSwitch, &TabControl::Click, this, [this](int) { OnTabClicked(); });
     for (ComboBox *combo : {comInterestRateFutureDateTot, comInflationRateFutureDateTot, comCumulativeFutureDateTot})
-        connect(combo, &ComboBox::GotFocus, this, [this] { SetEnabled(cmdCumulativeFutureDateTot, true); });
+        connect(combo, &ComboBox::GotFocus, this, [this] {
+            if (m_info.TotalCombosEnableFutureSet)
+                SetEnabled(cmdSetPeriodParamsFut, true);
+            SetEnabled(cmdCumulativeFutureDateTot, true);
+        });
     connect(cmdCumulativeFutureDateTot, &QPushButton::clicked, this, [this] { CumulativeFutureDateTotClick(); });
 }
 

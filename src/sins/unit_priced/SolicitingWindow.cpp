@@ -65,11 +65,18 @@ PricedSinSpec SolicitingSpec()
     return s;
 }
 
+SinInfo SolicitingInfo()
+{
+    SinInfo i{8, QStringLiteral("Soliciting"), QStringLiteral("Solicite"), QStringLiteral("frmZoP1"),
+              QStringLiteral("Marrowen"), QStringLiteral("Soliciting"), QStringLiteral("Soliciting")};
+    // Its TOTAL tab's combos make the FUTURE period settable again as well.
+    i.TotalCombosEnableFutureSet = true;
+    return i;
+}
+
 } // namespace
 
 SolicitingWindow::SolicitingWindow()
-    : UnitPricedWindow(SinInfo{8, QStringLiteral("Soliciting"), QStringLiteral("Solicite"), QStringLiteral("frmZoP1"),
-                               QStringLiteral("Marrowen"), QStringLiteral("Soliciting"), QStringLiteral("Soliciting")},
-                       SolicitingSpec(), ParametersForMonthSoliciting)
+    : UnitPricedWindow(SolicitingInfo(), SolicitingSpec(), ParametersForMonthSoliciting)
 {
 }
