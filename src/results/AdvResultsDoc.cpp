@@ -92,16 +92,30 @@ void AdvResultsDocWindow::ArrangeControls()
 
 // ---------------------------------------------------------------- rebuild
 
+namespace {
+
+// The sin whose report is rebuilt in the other style: the one whose report the
+// window shows (the user may have moved to another sin since), else the
+// current sin.
+int SinToRebuild()
+{
+    if (SinWindow *shown = ZoS_General::SinOfShownDocReport())
+        return shown->SinIndex();
+    return ZoS_General::SinIndexOf(ZoS_General::CurrentSinName);
+}
+
+} // namespace
+
 void AdvResultsDocWindow::DocDocument()
 {
-    const int sin = ZoS_General::SinIndexOf(ZoS_General::CurrentSinName);
+    const int sin = SinToRebuild();
     if (SinWindow *w = SinWindowFor(sin))
         DocSinData(w, ZoS_General::PastSinTab(sin), ZoS_General::FutureSinTab(sin), true);
 }
 
 void AdvResultsDocWindow::CsvDocument()
 {
-    const int sin = ZoS_General::SinIndexOf(ZoS_General::CurrentSinName);
+    const int sin = SinToRebuild();
     if (SinWindow *w = SinWindowFor(sin))
         DocSinData(w, ZoS_General::PastSinTab(sin), ZoS_General::FutureSinTab(sin), false);
 }

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <utility>
+#include <QList>
+#include <QPointer>
 
 #include "platform/Controls.h"
 #include "platform/Grid.h"
+#include "results/AdvResultsDoc.h"
 #include "results/AdvResultsSpd.h"
 #include "results/AdvResultsWindows.h"
 #include "shared/SharedState.h"
@@ -184,10 +187,12 @@ std::array<ButtonMark, 5> DocButtons(SinWindow *w)
              {w->cmdAdvResultsDocSummaryTot, &w->cmdAdvResultsDocSummaryTot_Flag}}};
 }
 
-void Suspend(const std::array<ButtonMark, 5> &family)
+// keepMarks: the family is already held for this window's open report (the
+// TOTAL tab may offer its summary button again); the buttons held stay marked.
+void Suspend(const std::array<ButtonMark, 5> &family, bool keepMarks = false)
 {
     for (const ButtonMark &m : family)
-        *m.flag = false;
+        *m.flag = *m.flag && keepMarks;
     for (const ButtonMark &m : family) {
         if (m.button && Platform::Enabled(m.button)) {
             Platform::SetEnabled(m.button, false);
@@ -229,9 +234,91 @@ void RestoreDocButtonsOnForm(SinWindow *Form_ZoS)
         Restore(DocButtons(Form_ZoS));
 }
 
-void SuspendAdvResultsSpdButtons() { SuspendSpdButtonsOnForm(SinWindowByName(CurrentSinName)); }
-void RestoreAdvResultsSpdButtons() { RestoreSpdButtonsOnForm(SinWindowByName(CurrentSinName)); }
-void SuspendAdvResultsDocButtons() { SuspendDocButtonsOnForm(SinWindowByName(CurrentSinName)); }
-void RestoreAdvResultsDocButtons() { RestoreDocButtonsOnForm(SinWindowByName(CurrentSinName)); }
+namespace {
+
+// Who holds a family of report buttons suspended. Owner: the sin window whose
+// report the open results window shows. Held: sin windows whose results
+// window was closed while another sin was shown; the restore went to the sin
+// shown, so their buttons come back when the user reaches them again.
+struct Suspension {
+    QPointer<SinWindow> Owner;
+    QPointer<QWidget> OwnerShownIn;   // the results window Owner's report went to
+    QList<QPointer<SinWindow>> Held;
+    QWidget *(*ResultsWindow)();
+    void (*Suspend)(SinWindow *);
+    void (*Restore)(SinWindow *);
+    void (*HoldMore)(SinWindow *);
+
+    void GiveBack(SinWindow *w)
+    {
+        if (w && Held.removeAll(w) > 0)
+            Restore(w);
+    }
+};
+
+Suspension &SpdSuspension()
+{
+    static Suspension s{{}, {}, {}, [] { return static_cast<QWidget *>(frmAdvResultsSpd()); },
+                        SuspendSpdButtonsOnForm, RestoreSpdButtonsOnForm,
+                        [](SinWindow *w) { Suspend(SpdButtons(w), true); }};
+    return s;
+}
+
+Suspension &DocSuspension()
+{
+    static Suspension s{{}, {}, {}, [] { return static_cast<QWidget *>(frmAdvResultsDoc()); },
+                        SuspendDocButtonsOnForm, RestoreDocButtonsOnForm,
+                        [](SinWindow *w) { Suspend(DocButtons(w), true); }};
+    return s;
+}
+
+// A report of another sin taking over the results window gives the previous
+// sin its buttons back at once.
+void SuspendFor(Suspension &s)
+{
+    SinWindow *w = SinWindowByName(CurrentSinName);
+    QWidget *shownIn = s.ResultsWindow();
+    // A results window made anew holds nothing yet.
+    if (s.OwnerShownIn != shownIn)
+        s.Owner = nullptr;
+    s.GiveBack(w);
+    if (w && s.Owner == w) {
+        s.HoldMore(w);
+        return;
+    }
+    if (s.Owner)
+        s.Restore(s.Owner);
+    s.Owner = w;
+    s.OwnerShownIn = shownIn;
+    s.Suspend(w);
+}
+
+void RestoreFor(Suspension &s)
+{
+    SinWindow *w = SinWindowByName(CurrentSinName);
+    s.Restore(w);
+    if (s.Owner && s.Owner != w && !s.Held.contains(s.Owner))
+        s.Held << s.Owner;
+    s.Owner = nullptr;
+}
+
+} // namespace
+
+void SuspendAdvResultsSpdButtons() { SuspendFor(SpdSuspension()); }
+void RestoreAdvResultsSpdButtons() { RestoreFor(SpdSuspension()); }
+void SuspendAdvResultsDocButtons() { SuspendFor(DocSuspension()); }
+void RestoreAdvResultsDocButtons() { RestoreFor(DocSuspension()); }
+
+SinWindow *SinOfShownDocReport()
+{
+    const Suspension &s = DocSuspension();
+    return s.OwnerShownIn && s.OwnerShownIn->isVisible() ? s.Owner.data() : nullptr;
+}
+
+void GiveBackHeldReportButtons(SinWindow *Form_ZoS)
+{
+    SpdSuspension().GiveBack(Form_ZoS);
+    DocSuspension().GiveBack(Form_ZoS);
+}
 
 } // namespace ZoS_General

@@ -36,6 +36,11 @@ void SuspendAdvResultsSpdButtons();
 void RestoreAdvResultsSpdButtons();
 void SuspendAdvResultsDocButtons();
 void RestoreAdvResultsDocButtons();
+// A sin window shown again gets back the report buttons its results window
+// still held when that window was closed with another sin shown.
+void GiveBackHeldReportButtons(SinWindow *Form_ZoS);
+// The sin window whose report the shown document window holds, or null.
+SinWindow *SinOfShownDocReport();
 
 // Suspend: each of the family's five buttons (Past, Fut, SummaryPast,
 // SummaryFut, SummaryTot) that is enabled is disabled and marked in its flag.

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QPointer>
 
+#include "results/ResultsServices.h"
 #include "shared/Layout.h"
 #include "shared/SharedState.h"
 #include "shell/ToolTipMod.h"
@@ -140,9 +141,12 @@ void SwitchSinsWindow::OptSwitchSins_Click()
 
 void SwitchSinsWindow::ShowAndHideForms(SinWindow *Form_ZoS)
 {
+    // The chosen window stays up when it is the one shown: hiding it too
+    // would leave the program with no active window.
     for (int k = 0; k < 12; ++k)
-        if (SinWindow *w = SinWindowFor(k))
+        if (SinWindow *w = SinWindowFor(k); w && w != Form_ZoS)
             w->hide();
+    ZoS_General::GiveBackHeldReportButtons(Form_ZoS);
     Form_ZoS->show();
     Form_ZoS->activateWindow();
 }
