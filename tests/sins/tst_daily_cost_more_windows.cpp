@@ -37,7 +37,7 @@ bool AnswerBox(const QString &prompt, const QString &title)
 
 const QString Rule = QString(88, u'_') + QStringLiteral("\r\n");
 
-// What the four windows show, as their Parts give it.
+// What the four windows show, as their designs give it.
 struct SinFacts {
     int index;
     const char *name;

@@ -316,7 +316,7 @@ private slots:
         w->frmDailyPast->setTitle(QString());
         Click(otherUnit);
         QVERIFY(Platform::Enabled(w->cmdSetPeriodParamsPast));
-        QCOMPARE(w->frmDailyPast->title(), QStringLiteral("Past Period 1") + w->DailySpec().AmountFrame);
+        QCOMPARE(w->frmDailyPast->title(), QStringLiteral("Past Period 1") + w->DailyDesign().AmountFrame);
         QCOMPARE(w->lblCostOfPast->text(), labelOther);
         QCOMPARE(w->comCostofPast->Text(), shownOther);
         Click(otherUnit == QStringLiteral("optPerDayPast") ? w->optPerMonthPast : w->optPerDayPast);

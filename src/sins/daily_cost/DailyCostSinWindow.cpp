@@ -10,9 +10,9 @@ const QString CrLf = QStringLiteral("\r\n");
 
 // A daily-cost window is a priced window whose count is a money amount per
 // day or per month and which has no price inputs.
-PricedSinSpec PricedSpecFor(const DailyCostSinSpec &d)
+PricedSinDesign PricedDesignFor(const DailyCostSinDesign &d)
 {
-    PricedSinSpec s;
+    PricedSinDesign s;
     s.DailyFrame = d.AmountFrame;
     s.CostChangeFrame = d.IncreaseFrame;
     s.MarkWithTabWord = true;
@@ -82,8 +82,8 @@ std::array<DailyHeaderLine, 5> DailyCostHeader(const DailyHeaderCell &line1Cell4
     }};
 }
 
-DailyCostSinWindow::DailyCostSinWindow(const SinInfo &info, const DailyCostSinSpec &spec)
-    : PricedSinWindow(info, PricedSpecFor(spec)), m_daily(spec)
+DailyCostSinWindow::DailyCostSinWindow(const SinInfo &info, const DailyCostSinDesign &design)
+    : PricedSinWindow(info, PricedDesignFor(design)), m_daily(design)
 {
     for (bool future : {false, true}) {
         const QString &caption = m_daily.EnableDisableFrame[future ? 1 : 0];

@@ -5,7 +5,7 @@
 // are such windows. It is a priced sin window without the price inputs: the
 // amount list takes the place of the count list, its entry is the money
 // spent a day, and inputs, storage, cost model and month lines are those of
-// every priced sin. Each sin supplies a DailyCostSinSpec (its words, its
+// every priced sin. Each sin supplies a DailyCostSinDesign (its words, its
 // money list and defaults, its month row and report texts) and names its
 // procedures with its own words.
 #include <array>
@@ -36,7 +36,7 @@ using DailyCostMonthRow = ZoS_General::MonthRow (*)(bool PerDayOption, double Mo
                                                     qint16 Period);
 
 // What a daily-cost sin window shows, as data.
-struct DailyCostSinSpec {
+struct DailyCostSinDesign {
     // The period frames' words after "<Tab> Period k"; [0] PAST, [1] FUTURE.
     std::array<QString, 2> StartFrame;          // ": Date Started Gambling"
     std::array<QString, 2> StopFrame;           // ": Date Stopped Gambling"
@@ -85,9 +85,9 @@ std::array<DailyHeaderLine, 5> DailyCostHeader(const DailyHeaderCell &line1Cell4
 class DailyCostSinWindow : public PricedSinWindow {
     Q_OBJECT
 public:
-    DailyCostSinWindow(const SinInfo &info, const DailyCostSinSpec &spec);
+    DailyCostSinWindow(const SinInfo &info, const DailyCostSinDesign &design);
 
-    const DailyCostSinSpec &DailySpec() const { return m_daily; }
+    const DailyCostSinDesign &DailyDesign() const { return m_daily; }
 
     // ------------------------------------------------------------ own controls
     OptionButton *&optPerDayPast = inputsPast.UnitOption[0];
@@ -112,5 +112,5 @@ public:
     QString CsvText(bool TextInclude) override;
 
 private:
-    DailyCostSinSpec m_daily;
+    DailyCostSinDesign m_daily;
 };

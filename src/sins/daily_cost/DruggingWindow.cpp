@@ -2,9 +2,9 @@
 
 namespace {
 
-DailyCostSinSpec DruggingSpec()
+DailyCostSinDesign DruggingDesign()
 {
-    DailyCostSinSpec s;
+    DailyCostSinDesign s;
     s.StartFrame = {QStringLiteral(": Date Started Using Drugs"), QStringLiteral(": Date Started Using Drugs")};
     s.StopFrame = {QStringLiteral(": Date Stopped Using Drugs"), QStringLiteral(": Date Stopped Using Drugs")};
     s.AmountFrame = QStringLiteral(": Drug Cost");
@@ -35,6 +35,6 @@ DailyCostSinSpec DruggingSpec()
 DruggingWindow::DruggingWindow()
     : DailyCostSinWindow(SinInfo{6, QStringLiteral("Drugging"), QStringLiteral("Drug"), QStringLiteral("frmZoD2"),
                                  QStringLiteral("Delvaran"), QStringLiteral("Drug Use"), QStringLiteral("Drug Use")},
-                         DruggingSpec())
+                         DruggingDesign())
 {
 }

@@ -2,9 +2,9 @@
 
 namespace {
 
-DailyCostSinSpec GamblingSpec()
+DailyCostSinDesign GamblingDesign()
 {
-    DailyCostSinSpec s;
+    DailyCostSinDesign s;
     s.AmountFrame = QStringLiteral(": Gambling Cost");
     s.IncreaseFrame = QStringLiteral(": Gambling Cost Change");
     s.AmountCaption = {QStringLiteral("Haskerel, Per Day"), QStringLiteral("Haskerel, Per Month")};
@@ -33,6 +33,6 @@ DailyCostSinSpec GamblingSpec()
 GamblingWindow::GamblingWindow()
     : DailyCostSinWindow(SinInfo{2, QStringLiteral("Gambling"), QStringLiteral("Gamble"), QStringLiteral("frmZoG1"),
                                  QStringLiteral("Haskerel"), QStringLiteral("Gambling"), QStringLiteral("Gambling")},
-                         GamblingSpec())
+                         GamblingDesign())
 {
 }

@@ -13,9 +13,9 @@ SinInfo InterringInfo()
     return i;
 }
 
-DailyCostSinSpec InterringSpec()
+DailyCostSinDesign InterringDesign()
 {
-    DailyCostSinSpec s;
+    DailyCostSinDesign s;
     s.StartFrame = {QStringLiteral(": Date Bought Internet Subs"), QStringLiteral(": Date Bought Internet Subs")};
     s.StopFrame = {QStringLiteral(": Date Cancelled Internet Subs"), QStringLiteral(": Date Cancelled Internet Subs")};
     s.AmountFrame = QStringLiteral(": Internet Subscription Costs");
@@ -44,7 +44,7 @@ DailyCostSinSpec InterringSpec()
 
 } // namespace
 
-InterringWindow::InterringWindow() : DailyCostSinWindow(InterringInfo(), InterringSpec())
+InterringWindow::InterringWindow() : DailyCostSinWindow(InterringInfo(), InterringDesign())
 {
     const QString word = Info().TitleWord + QStringLiteral(" (Subs)");
     SSTab_PastFutureSwitch->setTabText(0, QStringLiteral("PAST ") + word);

@@ -2,9 +2,9 @@
 
 namespace {
 
-DailyCostSinSpec JailingSpec()
+DailyCostSinDesign JailingDesign()
 {
-    DailyCostSinSpec s;
+    DailyCostSinDesign s;
     s.StartFrame = {QStringLiteral(": Date Entered Jail"), QStringLiteral(": Date Entered Jail")};
     s.StopFrame = {QStringLiteral(": Date Released from Jail"), QStringLiteral(": Released from Jail")};
     s.AmountFrame = QStringLiteral(": Jail Time Cost");
@@ -41,6 +41,6 @@ DailyCostSinSpec JailingSpec()
 JailingWindow::JailingWindow()
     : DailyCostSinWindow(SinInfo{5, QStringLiteral("Jailing"), QStringLiteral("Jail"), QStringLiteral("frmZoJ1"),
                                  QStringLiteral("Torvessa"), QStringLiteral("Jail Time"), QStringLiteral("Jail")},
-                         JailingSpec())
+                         JailingDesign())
 {
 }

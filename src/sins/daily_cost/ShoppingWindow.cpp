@@ -13,9 +13,9 @@ SinInfo ShoppingInfo()
     return i;
 }
 
-DailyCostSinSpec ShoppingSpec()
+DailyCostSinDesign ShoppingDesign()
 {
-    DailyCostSinSpec s;
+    DailyCostSinDesign s;
     s.StartFrame = {QStringLiteral(": Date Started Shopping"), QStringLiteral(": Date Started Shopping")};
     s.StopFrame = {QStringLiteral(": Date Stopped Shopping"), QStringLiteral(": Date Stopped Shopping")};
     s.AmountFrame = QStringLiteral(": Shopping Costs");
@@ -44,4 +44,4 @@ DailyCostSinSpec ShoppingSpec()
 
 } // namespace
 
-ShoppingWindow::ShoppingWindow() : DailyCostSinWindow(ShoppingInfo(), ShoppingSpec()) {}
+ShoppingWindow::ShoppingWindow() : DailyCostSinWindow(ShoppingInfo(), ShoppingDesign()) {}

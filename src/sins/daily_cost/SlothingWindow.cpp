@@ -4,9 +4,9 @@
 
 namespace {
 
-DailyCostSinSpec SlothingSpec()
+DailyCostSinDesign SlothingDesign()
 {
-    DailyCostSinSpec s;
+    DailyCostSinDesign s;
     s.StartFrame = {QStringLiteral(": Date Laziness Started"), QStringLiteral(": Date Laziness Started")};
     s.StopFrame = {QStringLiteral(": Date Laziness Stopped"), QStringLiteral(": Date Laziness Stopped")};
     s.AmountFrame = QStringLiteral(": Laziness Related Cost");
@@ -38,7 +38,7 @@ DailyCostSinSpec SlothingSpec()
 SlothingWindow::SlothingWindow()
     : DailyCostSinWindow(SinInfo{7, QStringLiteral("Slothing"), QStringLiteral("Sloth"), QStringLiteral("frmZoS2"),
                                  QStringLiteral("Ulvethra"), QStringLiteral("Laziness"), QStringLiteral("Laziness")},
-                         SlothingSpec())
+                         SlothingDesign())
 {
     NameEnableDisableFrames(*this, QStringLiteral("frmEnableDisable"));
     Label5->setObjectName(QStringLiteral("Label5"));

@@ -4,9 +4,9 @@
 
 namespace {
 
-DailyCostSinSpec TobaccoingSpec()
+DailyCostSinDesign TobaccoingDesign()
 {
-    DailyCostSinSpec s;
+    DailyCostSinDesign s;
     s.StartFrame = {QStringLiteral(": Date Started Using Tobacco"), QStringLiteral(": Date Started Using Tobacco")};
     s.StopFrame = {QStringLiteral(": Date Stopped Using Tobacco"), QStringLiteral(": Date Stopped Using Tobacco")};
     s.AmountFrame = QStringLiteral(": Tobacco Cost");
@@ -38,7 +38,7 @@ TobaccoingWindow::TobaccoingWindow()
     : DailyCostSinWindow(SinInfo{9, QStringLiteral("Tobaccoing"), QStringLiteral("Tobacco"), QStringLiteral("frmZoT1"),
                                  QStringLiteral("Kestravin"), QStringLiteral("Tobacco Use"),
                                  QStringLiteral("Tobacco Use")},
-                         TobaccoingSpec())
+                         TobaccoingDesign())
 {
     NameEnableDisableFrames(*this, QStringLiteral("frmEnableDisable"));
 }

@@ -2,9 +2,9 @@
 
 namespace {
 
-NetCostSinSpec CoffeeingSpec()
+NetCostSinDesign CoffeeingDesign()
 {
-    NetCostSinSpec s;
+    NetCostSinDesign s;
     s.Info = SinInfo{3, QStringLiteral("Coffeeing"), QStringLiteral("Coffee"), QStringLiteral("frmZoC1"),
                      QStringLiteral("Ommelind"), QStringLiteral("Coffee Drinking"), QStringLiteral("Coffee Drinking")};
     s.Unit = QStringLiteral("Coffee");
@@ -18,4 +18,4 @@ NetCostSinSpec CoffeeingSpec()
 
 } // namespace
 
-CoffeeingWindow::CoffeeingWindow() : NetCostSinWindow(CoffeeingSpec()) {}
+CoffeeingWindow::CoffeeingWindow() : NetCostSinWindow(CoffeeingDesign()) {}

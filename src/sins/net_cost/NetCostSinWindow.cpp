@@ -36,12 +36,12 @@ void ReplaceEntries(ComboBox *combo, const QStringList &entries)
 // windows and a gross and a reasonable price that always rise by the yearly
 // percentage. Its words are made of the unit, the sin's name, its activity
 // ("Coffee Drinking") and its title word.
-PricedSinSpec PricedSpecFor(const NetCostSinSpec &n)
+PricedSinDesign PricedDesignFor(const NetCostSinDesign &n)
 {
     const QString unit = n.Unit;
     const QString units = unit + QStringLiteral("s");
     const QString title = n.Info.TitleWord;
-    PricedSinSpec s = UnitPricedSpec();
+    PricedSinDesign s = UnitPricedDesign();
     s.DailyFrame = QStringLiteral(": %1 Cost").arg(unit);
     s.CostChangeFrame = QStringLiteral(": %1 Cost Change").arg(unit);
     s.CostChangeFramePast = QStringLiteral(": %1 Cost Change").arg(n.Info.Name);
@@ -88,8 +88,8 @@ PricedSinSpec PricedSpecFor(const NetCostSinSpec &n)
 
 } // namespace
 
-NetCostSinWindow::NetCostSinWindow(const NetCostSinSpec &spec)
-    : PricedSinWindow(spec.Info, PricedSpecFor(spec)), m_monthRow(spec.MonthRow), m_unit(spec.Unit)
+NetCostSinWindow::NetCostSinWindow(const NetCostSinDesign &design)
+    : PricedSinWindow(design.Info, PricedDesignFor(design)), m_monthRow(design.MonthRow), m_unit(design.Unit)
 {
     BuildPriceInputs(false);
     BuildPriceInputs(true);
@@ -121,7 +121,7 @@ void NetCostSinWindow::BuildPriceInputs(bool future)
         return combo;
     };
 
-    in.lblCost = caption(Spec().CostCaptionDesign, Spec().CostLabelName, 18);
+    in.lblCost = caption(Design().CostCaptionDesign, Design().CostLabelName, 18);
     in.comInitialCost = list(QStringLiteral("comInitialCost"), 18);
     QLabel *lblSubCost = caption(QStringLiteral("Subtract Reasonable Cost of a %1").arg(m_unit),
                                  QStringLiteral("lblSubCost"), 52);

@@ -9,7 +9,7 @@
 // price lists (the gross price in comInitialCost, the reasonable price in
 // comSubCost, stored in the final-price slot of a period), the guard that
 // keeps the reasonable price below the gross price, the parameter lines on
-// the prices and the eleven-column header. Each sin supplies a NetCostSinSpec:
+// the prices and the eleven-column header. Each sin supplies a NetCostSinDesign:
 // its names, the word for one unit, its default count and its month row.
 #include <array>
 #include <limits>
@@ -23,7 +23,7 @@ using NetCostMonthRow = ZoS_General::MonthRow (*)(bool, double, double, double, 
                                                   qint16, double);
 
 // What tells one net-cost sin from another.
-struct NetCostSinSpec {
+struct NetCostSinDesign {
     SinInfo Info;                 // Name "Coffeeing", ActivityText "Coffee Drinking", ...
     QString Unit;                 // "Coffee": one unit bought, in captions and report words
     int DefaultCount = 0;         // position in the per-day counts 1 .. 75
@@ -38,7 +38,7 @@ struct NetCostSinSpec {
 class NetCostSinWindow : public PricedSinWindow {
     Q_OBJECT
 public:
-    explicit NetCostSinWindow(const NetCostSinSpec &spec);
+    explicit NetCostSinWindow(const NetCostSinDesign &design);
 
     // ------------------------------------------------------------ own controls
     OptionButton *&optPerDayPast = inputsPast.UnitOption[0];

@@ -2,9 +2,9 @@
 
 namespace {
 
-NetCostSinSpec WateringSpec()
+NetCostSinDesign WateringDesign()
 {
-    NetCostSinSpec s;
+    NetCostSinDesign s;
     s.Info = SinInfo{4, QStringLiteral("Watering"), QStringLiteral("Water"), QStringLiteral("frmZoW1"),
                      QStringLiteral("Pellivar"), QStringLiteral("Water Drinking"), QStringLiteral("Water Drinking")};
     s.Unit = QStringLiteral("Water");
@@ -21,4 +21,4 @@ NetCostSinSpec WateringSpec()
 
 } // namespace
 
-WateringWindow::WateringWindow() : NetCostSinWindow(WateringSpec()) {}
+WateringWindow::WateringWindow() : NetCostSinWindow(WateringDesign()) {}

@@ -44,7 +44,7 @@ PricedPeriod PricedSinWindow::ReadPeriodInputs(bool future, qint16 period)
     // The stored position is read in the list of the period's own stored unit,
     // whichever unit the tab shows now; a position past the end of that list
     // counts as its last entry, the count its count box shows.
-    const QStringList &counts = Spec().CountEntries[in.FirstUnit ? 0 : 1];
+    const QStringList &counts = Design().CountEntries[in.FirstUnit ? 0 : 1];
     in.Count = counts.isEmpty() ? 0 : Platform::ToNumber(counts.at(NearestListPosition(in.Index, counts.size())));
     in.YearlyRate = RateFraction(PeriodPercentIncrease[period][t]);
     in.NetRate = RateFraction(PeriodInterestRate[period][t]) - RateFraction(PeriodInflationRate[period][t]);

@@ -106,8 +106,8 @@ QString PricedSinWindow::MonthResults(bool, bool) const
 QString PricedSinWindow::MonthBlock(const QString &first, const QString &periodLine,
                                     const std::array<QString, 9> &v, const QStringList &morePrices) const
 {
-    const std::array<QString, 6> &line = m_spec.Report.MonthLines;
-    const std::vector<PricedReportWords::PriceColumn> &more = m_spec.Report.MorePrices;
+    const std::array<QString, 6> &line = m_design.Report.MonthLines;
+    const std::vector<PricedReportWords::PriceColumn> &more = m_design.Report.MorePrices;
     QString text = first + CrLf + periodLine + CrLf;
     for (int i = 0; i < 6; ++i) {
         text += line[i] + v[3 + i] + CrLf;
@@ -158,7 +158,7 @@ QString PricedSinWindow::PeriodMonthLines(bool future, Output out, qint16 p, boo
         v[3] = Padded(CountText(row(1, 0)), 12);
         v[4] = Padded(MoneyCell(grid, row(1, 1)), 16);
         QStringList more;
-        for (const PricedReportWords::PriceColumn &price : m_spec.Report.MorePrices)
+        for (const PricedReportWords::PriceColumn &price : m_design.Report.MorePrices)
             more << Padded(MoneyCell(grid, row(1, price.Cell)), 16);
         v[5] = Padded(MoneyCell(grid, row(1, 2)), grid ? 12 : 14);
         const double c = ReadMoney(grid, v[5]);   // the month's cost as shown, to the cent
@@ -172,13 +172,13 @@ QString PricedSinWindow::PeriodMonthLines(bool future, Output out, qint16 p, boo
 
         if (table) {
             // below the rows already there: month order
-            table->AddItem(JoinRow(v, m_spec.Report.RowsShowUnitPrice, more));
+            table->AddItem(JoinRow(v, m_design.Report.RowsShowUnitPrice, more));
         } else if (TextType) {
             text += MonthBlock(QStringLiteral(" Month Number ") + v[0] + MonthResults(future, true) + label
                                    + QStringLiteral(" of Period ") + v[1],
                                periodLine, v, more);
         } else {
-            text += JoinRow(v, m_spec.Report.RowsShowUnitPrice, more) + CrLf;
+            text += JoinRow(v, m_design.Report.RowsShowUnitPrice, more) + CrLf;
         }
     }
     // A period whose stop lies before its start has no months and moves nothing on.
@@ -216,9 +216,9 @@ QString PricedSinWindow::StretchMonthLines(bool future, Output out, bool IsPerio
     v[3] = Padded(grid ? QStringLiteral("0") : QStringLiteral("0.00"), 12);
     v[4] = Padded(QStringLiteral("N/A"), 16);
     QStringList more;
-    for (size_t j = 0; j < m_spec.Report.MorePrices.size(); ++j)
-        more << Padded(QStringLiteral("N/A"), grid ? m_spec.Report.OutsideGridMorePriceWidth[future ? 1 : 0] : 16);
-    v[5] = grid ? Padded(FormatMoney(0.0, QStringLiteral("$#,##0")), m_spec.Report.OutsideGridCostWidth)
+    for (size_t j = 0; j < m_design.Report.MorePrices.size(); ++j)
+        more << Padded(QStringLiteral("N/A"), grid ? m_design.Report.OutsideGridMorePriceWidth[future ? 1 : 0] : 16);
+    v[5] = grid ? Padded(FormatMoney(0.0, QStringLiteral("$#,##0")), m_design.Report.OutsideGridCostWidth)
                 : Padded(FormatMoneyText(0.0, QStringLiteral("$#,##0.00")), 16);
     v[7] = Padded(Money(grid, Cum, QStringLiteral("$#,##0")), 14);
     const QString periodLine = QStringLiteral(" Period ") + QString::number(p) + QStringLiteral(": ") + StartDate
@@ -241,13 +241,13 @@ QString PricedSinWindow::StretchMonthLines(bool future, Output out, bool IsPerio
         v[8] = Padded(Money(grid, CumWI, QStringLiteral("$#,##0")), 14);
 
         if (table) {
-            table->AddItem(JoinRow(v, m_spec.Report.RowsShowUnitPrice, more));
+            table->AddItem(JoinRow(v, m_design.Report.RowsShowUnitPrice, more));
         } else if (TextType) {
             text += MonthBlock(QStringLiteral(" Month Number ") + v[0] + MonthResults(future, false) + label
                                    + ofPeriod,
                                periodLine, v, more);
         } else {
-            text += JoinRow(v, m_spec.Report.RowsShowUnitPrice, more) + CrLf;
+            text += JoinRow(v, m_design.Report.RowsShowUnitPrice, more) + CrLf;
         }
     }
     CurIndex = qint16(CurIndex + count);
@@ -262,7 +262,7 @@ QString PricedSinWindow::ParameterBlock(bool future, qint16 k)
     const qint16 t = TabOf(future).SinTab;
     if (k < 1 || k > PeriodCount || !PeriodSet[k][t] || !PeriodIncluded[k][t])
         return QString();
-    const PricedReportWords &words = m_spec.Report;
+    const PricedReportWords &words = m_design.Report;
     const QString count = Platform::Format(CountPerDay(ReadPeriodInputs(future, k)), words.CountPattern);
     QString text;
     text += QStringLiteral("%1 Period %2 Set and Enabled and has the following Parmeters:")
@@ -282,10 +282,10 @@ QString PricedSinWindow::ParameterBlock(bool future, qint16 k)
 
 QString PricedSinWindow::PriceParameterLines(bool future, qint16 k)
 {
-    if (!m_spec.PriceMode)
+    if (!m_design.PriceMode)
         return QString();
     const qint16 t = TabOf(future).SinTab;
-    const PricedReportWords &words = m_spec.Report;
+    const PricedReportWords &words = m_design.Report;
     const SinParameterBlock &b = SinParameters[t];
     QString text = words.InitialCost + b.InitialCost[k] + CrLf;
     if (b.PercentIncreaseMode[k])
@@ -314,7 +314,7 @@ QString PricedSinWindow::CsvText(bool TextInclude)
     if (!TextInclude)
         return QString();
     QString text;
-    for (const CsvHeaderLine &line : m_spec.Report.Header) {
+    for (const CsvHeaderLine &line : m_design.Report.Header) {
         QStringList cells;
         for (int c = 0; c < 9; ++c) {
             if (line.Shifted && c == 5)

@@ -100,7 +100,7 @@ void SelectNearestPosition(ComboBox *combo, int position)
 
 } // namespace
 
-PricedSinWindow::PricedSinWindow(const SinInfo &info, const PricedSinSpec &spec) : SinWindow(info), m_spec(spec)
+PricedSinWindow::PricedSinWindow(const SinInfo &info, const PricedSinDesign &design) : SinWindow(info), m_design(design)
 {
     BuildPricedInputs(false);
     BuildPricedInputs(true);
@@ -121,33 +121,33 @@ void PricedSinWindow::BuildPricedInputs(bool future)
         return combo;
     };
 
-    if (m_spec.DateListTips) {
+    if (m_design.DateListTips) {
         t.comStart->setToolTip(QStringLiteral("Start %1 Date for Period").arg(ActivityName()));
         t.comStop->setToolTip(QStringLiteral("Stop %1 Date for Period").arg(ActivityName()));
     }
 
     QGroupBox *daily = t.frmDaily;
     for (int u = 0; u < 2; ++u) {
-        in.UnitOption[u] = Named(new OptionButton(m_spec.UnitOptionCaption[u], daily), m_spec.UnitOptionName[u] + S);
+        in.UnitOption[u] = Named(new OptionButton(m_design.UnitOptionCaption[u], daily), m_design.UnitOptionName[u] + S);
         Place(in.UnitOption[u], 10, 24 + 32 * u, 150, 24);
-        if (m_spec.CountListName[u].isEmpty())
+        if (m_design.CountListName[u].isEmpty())
             continue;
-        in.CountList[u] = styled(Named(new ComboBox(daily), m_spec.CountListName[u] + S));
+        in.CountList[u] = styled(Named(new ComboBox(daily), m_design.CountListName[u] + S));
         Place(in.CountList[u], 170, 50, 110, 26);
     }
-    in.lblCount = Named(new QLabel(m_spec.CountCaption[m_spec.StartUnit], daily), m_spec.CountLabelName + S);
+    in.lblCount = Named(new QLabel(m_design.CountCaption[m_design.StartUnit], daily), m_design.CountLabelName + S);
     Place(in.lblCount, 170, 20, 128, 22);
 
     QGroupBox *cost = t.frmCostChange;
-    in.lblPercentIncrease = Named(new QLabel(m_spec.PercentCaptionDesign, cost), m_spec.PercentLabelName + S);
+    in.lblPercentIncrease = Named(new QLabel(m_design.PercentCaptionDesign, cost), m_design.PercentLabelName + S);
     in.lblPercentIncrease->setWordWrap(true);
     in.lblPercentIncrease->setAlignment(Qt::AlignRight | Qt::AlignBottom);
     Place(in.lblPercentIncrease, 116, 58, 176, 30);
-    if (m_spec.PriceMode) {
-        in.OptCigPercentCostIncrease = Named(new OptionButton(m_spec.PercentOptionCaption, cost),
+    if (m_design.PriceMode) {
+        in.OptCigPercentCostIncrease = Named(new OptionButton(m_design.PercentOptionCaption, cost),
                                              QStringLiteral("OptCigPercentCostIncrease") + S);
         Place(in.OptCigPercentCostIncrease, 8, 18, 288, 20);
-        in.OptCigInitialFinalCostIncrease = Named(new OptionButton(m_spec.InitialFinalOptionCaption[future ? 1 : 0], cost),
+        in.OptCigInitialFinalCostIncrease = Named(new OptionButton(m_design.InitialFinalOptionCaption[future ? 1 : 0], cost),
                                                   QStringLiteral("OptCigInitialFinalCostIncrease") + S);
         Place(in.OptCigInitialFinalCostIncrease, 8, 38, 288, 20);
         for (OptionButton *option : {in.OptCigPercentCostIncrease, in.OptCigInitialFinalCostIncrease}) {
@@ -155,7 +155,7 @@ void PricedSinWindow::BuildPricedInputs(bool future)
             font.setPointSizeF(font.pointSizeF() * 0.75);
             option->setFont(font);
         }
-        in.lblCost = Named(new QLabel(m_spec.CostCaptionDesign, cost), m_spec.CostLabelName + S);
+        in.lblCost = Named(new QLabel(m_design.CostCaptionDesign, cost), m_design.CostLabelName + S);
         Place(in.lblCost, 8, 62, 140, 22);
         in.comInitialCost = styled(Named(new ComboBox(cost), QStringLiteral("comInitialCost") + S));
         Place(in.comInitialCost, 8, 88, 100, 26);
@@ -167,11 +167,11 @@ void PricedSinWindow::BuildPricedInputs(bool future)
 
     LabelMakerPriced(future, 1);
     // As designed: the sin's starting unit and the yearly percentage selected.
-    in.UnitOption[m_spec.StartUnit]->setChecked(true);
+    in.UnitOption[m_design.StartUnit]->setChecked(true);
     if (in.OptCigPercentCostIncrease)
         in.OptCigPercentCostIncrease->setChecked(true);
     if (!in.OneCountList())
-        ShowCombo(in.CountList[1 - m_spec.StartUnit], false);
+        ShowCombo(in.CountList[1 - m_design.StartUnit], false);
     if (in.comFinalCost)
         ShowCombo(in.comFinalCost, false);
 }
@@ -185,7 +185,7 @@ void PricedSinWindow::WirePricedHandlers(bool future)
             WireSetButtonEnabler(t, combo);
     for (int u = 0; u < 2; ++u)
         connect(in.UnitOption[u], &OptionButton::Click, this, [this, future, u] { UnitOptionClick(future, u); });
-    if (!m_spec.PriceMode)
+    if (!m_design.PriceMode)
         return;
     connect(in.OptCigPercentCostIncrease, &OptionButton::Click, this,
             [this, future] { PriceModeOptionClick(future, true); });
@@ -199,10 +199,10 @@ void PricedSinWindow::UnitOptionClick(bool future, int unit)
 {
     PeriodTab &t = TabOf(future);
     PricedInputs &in = PricedInputsOf(future);
-    if (m_spec.UnitClickCaptionsDailyFrame)
-        t.frmDaily->setTitle(QStringLiteral("%1 Period %2").arg(t.TabWord()).arg(*t.CurrentPeriod) + m_spec.DailyFrame);
+    if (m_design.UnitClickCaptionsDailyFrame)
+        t.frmDaily->setTitle(QStringLiteral("%1 Period %2").arg(t.TabWord()).arg(*t.CurrentPeriod) + m_design.DailyFrame);
     SetEnabled(t.cmdSetPeriodParams, true);
-    in.lblCount->setText(m_spec.CountCaption[unit]);
+    in.lblCount->setText(m_design.CountCaption[unit]);
     if (in.OneCountList()) {
         // One list for both units: it takes the chosen unit's counts and shows
         // the position stored for the period, so a count picked but not set
@@ -224,15 +224,15 @@ void PricedSinWindow::PriceModeOptionClick(bool future, bool percent)
     ShowCombo(in.comInitialCost, true);
     ShowCombo(percent ? t.comPercentIncrease : in.comFinalCost, true);
     ShowCombo(percent ? in.comFinalCost : t.comPercentIncrease, false);
-    in.lblCost->setText(m_spec.CostCaption[percent ? 0 : 1]);
-    in.lblPercentIncrease->setText(m_spec.PercentCaption[percent ? 0 : 1]);
+    in.lblCost->setText(m_design.CostCaption[percent ? 0 : 1]);
+    in.lblPercentIncrease->setText(m_design.PercentCaption[percent ? 0 : 1]);
 }
 
 // ---------------------------------------------------------------- lists and defaults
 
 void PricedSinWindow::FillPriceList(ComboBox *combo)
 {
-    RefillList(combo, PriceLadderEntries(m_spec.PriceLadder));
+    RefillList(combo, PriceLadderEntries(m_design.PriceLadder));
 }
 
 int PricedSinWindow::PriceListPosition(const ComboBox *combo, const QString &stored)
@@ -252,7 +252,7 @@ void PricedSinWindow::FillPricedLists(bool future)
     RefillList(t.comPercentIncrease, rates);
     RefillList(t.comInterestRate1, rates);
     RefillList(t.comInflationRate1, rates);
-    if (!m_spec.PriceMode)
+    if (!m_design.PriceMode)
         return;
     FillPriceList(in.comInitialCost);
     FillPriceList(in.comFinalCost);
@@ -260,13 +260,13 @@ void PricedSinWindow::FillPricedLists(bool future)
 
 QStringList PricedSinWindow::CountListEntries(int unit) const
 {
-    const QStringList &counts = m_spec.CountEntries[unit];
-    if (m_spec.CountMoneyPattern.isEmpty())
+    const QStringList &counts = m_design.CountEntries[unit];
+    if (m_design.CountMoneyPattern.isEmpty())
         return counts;
     QStringList amounts;
     amounts.reserve(counts.size());
     for (const QString &count : counts)
-        amounts << FormatMoney(count, m_spec.CountMoneyPattern);
+        amounts << FormatMoney(count, m_design.CountMoneyPattern);
     return amounts;
 }
 
@@ -275,12 +275,12 @@ void PricedSinWindow::SelectPricedDefaults(bool future)
     PeriodTab &t = TabOf(future);
     PricedInputs &in = PricedInputsOf(future);
     for (ComboBox *combo : in.CountList)
-        SelectPosition(combo, m_spec.DefaultCount);
-    SelectPosition(in.comInitialCost, m_spec.DefaultInitialCost);
-    SelectPosition(in.comFinalCost, m_spec.DefaultFinalCost);
-    SelectPosition(t.comPercentIncrease, m_spec.DefaultPercentIncrease);
-    SelectPosition(t.comInterestRate1, m_spec.DefaultInterestRate);
-    SelectPosition(t.comInflationRate1, m_spec.DefaultInflationRate);
+        SelectPosition(combo, m_design.DefaultCount);
+    SelectPosition(in.comInitialCost, m_design.DefaultInitialCost);
+    SelectPosition(in.comFinalCost, m_design.DefaultFinalCost);
+    SelectPosition(t.comPercentIncrease, m_design.DefaultPercentIncrease);
+    SelectPosition(t.comInterestRate1, m_design.DefaultInterestRate);
+    SelectPosition(t.comInflationRate1, m_design.DefaultInflationRate);
 }
 
 // A load shows the starting unit and the yearly percentage with the captions
@@ -289,23 +289,23 @@ void PricedSinWindow::ShowDefaultUnitAndPriceMode(bool future)
 {
     PeriodTab &t = TabOf(future);
     PricedInputs &in = PricedInputsOf(future);
-    const int unit = m_spec.StartUnit;
+    const int unit = m_design.StartUnit;
     in.UnitOption[unit]->SetValue(true);
     // Selecting the yearly percentage runs its click, which captions the lists
     // for that mode; the load then shows the captions as first designed.
-    if (m_spec.PriceMode) {
+    if (m_design.PriceMode) {
         in.OptCigPercentCostIncrease->SetValue(true);
-        in.lblCost->setText(m_spec.CostCaptionDesign);
+        in.lblCost->setText(m_design.CostCaptionDesign);
     }
-    in.lblCount->setText(m_spec.CountCaption[unit]);
-    in.lblPercentIncrease->setText(m_spec.PercentCaptionDesign);
+    in.lblCount->setText(m_design.CountCaption[unit]);
+    in.lblPercentIncrease->setText(m_design.PercentCaptionDesign);
     if (in.OneCountList()) {
         ShowCombo(in.CountList[0], true);
     } else {
         ShowCombo(in.CountList[unit], true);
         ShowCombo(in.CountList[1 - unit], false);
     }
-    if (m_spec.PriceMode) {
+    if (m_design.PriceMode) {
         ShowCombo(in.comInitialCost, true);
         ShowCombo(in.comFinalCost, false);
     }
@@ -385,7 +385,7 @@ void PricedSinWindow::SetPricedParameters(bool future, qint16 period)
     block.Mode[period] = in.UnitOption[0]->Value();
     block.InitialCost[period] = ListText(in.comInitialCost);
     block.FinalCost[period] = ListText(in.comFinalCost);
-    block.PercentIncreaseMode[period] = !m_spec.PriceMode || in.OptCigPercentCostIncrease->Value();
+    block.PercentIncreaseMode[period] = !m_design.PriceMode || in.OptCigPercentCostIncrease->Value();
     block.Index[period] = qint16(in.CountListShown()->ListIndex());
 }
 
@@ -403,7 +403,7 @@ void PricedSinWindow::GetPricedParameters(bool future, qint16 period)
     in.UnitOption[0]->SetValue(block.Mode[period]);
     in.UnitOption[1]->SetValue(!block.Mode[period]);
 
-    if (m_spec.PriceMode) {
+    if (m_design.PriceMode) {
         // Prices come back by amount, so a price stored before the switch to
         // euros finds the euro entry of the same amount.
         int initial = FindPriceByValue(in.comInitialCost, block.InitialCost[period]);
@@ -437,13 +437,13 @@ void PricedSinWindow::LabelMakerPriced(bool future, qint16 period)
 {
     PeriodTab &t = TabOf(future);
     const QString prefix = QStringLiteral("%1 Period %2").arg(t.TabWord()).arg(period);
-    const QString &start = m_spec.StartFrame[future ? 1 : 0];
-    const QString &stop = m_spec.StopFrame[future ? 1 : 0];
+    const QString &start = m_design.StartFrame[future ? 1 : 0];
+    const QString &stop = m_design.StopFrame[future ? 1 : 0];
     t.frmSetStart->setTitle(prefix + (start.isEmpty() ? QStringLiteral(": Date Started ") + Info().Name : start));
     t.frmSetStop->setTitle(prefix + (stop.isEmpty() ? QStringLiteral(": Date Stopped ") + Info().Name : stop));
-    t.frmDaily->setTitle(prefix + m_spec.DailyFrame);
-    const bool pastWords = !future && !m_spec.CostChangeFramePast.isEmpty();
-    t.frmCostChange->setTitle(prefix + (pastWords ? m_spec.CostChangeFramePast : m_spec.CostChangeFrame));
+    t.frmDaily->setTitle(prefix + m_design.DailyFrame);
+    const bool pastWords = !future && !m_design.CostChangeFramePast.isEmpty();
+    t.frmCostChange->setTitle(prefix + (pastWords ? m_design.CostChangeFramePast : m_design.CostChangeFrame));
     t.frmRates->setTitle(prefix + QStringLiteral(": Savings and Inflation Rates"));
     t.cmdSetPeriodParams->setText(QStringLiteral("Set %1 Parameters").arg(prefix));
 }
@@ -451,6 +451,6 @@ void PricedSinWindow::LabelMakerPriced(bool future, qint16 period)
 void PricedSinWindow::SetPeriodParametersPriced(bool future, const QString &Period)
 {
     PeriodTab &t = TabOf(future);
-    const QString prefix = m_spec.MarkWithTabWord ? t.TabWord() + QStringLiteral(" Period ") : QStringLiteral("Period ");
-    t.frmDaily->setTitle(prefix + Period + m_spec.DailyFrame);
+    const QString prefix = m_design.MarkWithTabWord ? t.TabWord() + QStringLiteral(" Period ") : QStringLiteral("Period ");
+    t.frmDaily->setTitle(prefix + Period + m_design.DailyFrame);
 }

@@ -5,7 +5,7 @@
 // unit-priced sins (drinks or solicitations per day or per month) are such
 // windows. This class holds what they share: the inputs of both tabs and
 // their handlers, loading, storing and restoring a period, the cost model
-// and the report lines. Each sin supplies a PricedSinSpec (its words, lists
+// and the report lines. Each sin supplies a PricedSinDesign (its words, lists
 // and defaults), its month row and its count per day.
 #include <algorithm>
 #include <array>
@@ -63,7 +63,7 @@ struct PriceRun {
 };
 
 // What a priced sin window shows, as data.
-struct PricedSinSpec {
+struct PricedSinDesign {
     // Period frames: "<Tab> Period k: Date Started <Name>", "...: Date Stopped
     // <Name>", then "<Tab> Period k" followed by these words.
     QString DailyFrame;         // ": Daily Smoking"
@@ -168,9 +168,9 @@ inline int NearestListPosition(int position, int count)
 class PricedSinWindow : public SinWindow {
     Q_OBJECT
 public:
-    PricedSinWindow(const SinInfo &info, const PricedSinSpec &spec);
+    PricedSinWindow(const SinInfo &info, const PricedSinDesign &design);
 
-    const PricedSinSpec &Spec() const { return m_spec; }
+    const PricedSinDesign &Design() const { return m_design; }
     PricedInputs &PricedInputsOf(bool future) { return future ? inputsFut : inputsPast; }
 
     PricedInputs inputsPast;
@@ -255,7 +255,7 @@ protected:
     // money mark either carries; -1 when there is none.
     static int PriceListPosition(const ComboBox *combo, const QString &stored);
     // The sin as its reports name it.
-    QString ActivityName() const { return m_spec.ActivityName.isEmpty() ? Info().Name : m_spec.ActivityName; }
+    QString ActivityName() const { return m_design.ActivityName.isEmpty() ? Info().Name : m_design.ActivityName; }
     // Line 1 of a month block goes on with these words after the month number;
     // periodMonth tells a month of a period from one outside the periods.
     virtual QString MonthResults(bool future, bool periodMonth) const;
@@ -299,5 +299,5 @@ private:
     QString MonthBlock(const QString &first, const QString &periodLine, const std::array<QString, 9> &v,
                        const QStringList &morePrices) const;
 
-    PricedSinSpec m_spec;
+    PricedSinDesign m_design;
 };

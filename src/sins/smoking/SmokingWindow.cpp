@@ -30,9 +30,9 @@ SinInfo SmokingInfo()
     return i;
 }
 
-PricedSinSpec SmokingSpec()
+PricedSinDesign SmokingDesign()
 {
-    PricedSinSpec s;
+    PricedSinDesign s;
     s.DailyFrame = QStringLiteral(": Daily Smoking");
     s.CostChangeFrame = QStringLiteral(": Cigarette Cost Change");
     s.MarkWithTabWord = false;   // a loaded tab's daily frame reads "Period 1: Daily Smoking"
@@ -87,7 +87,7 @@ PricedSinSpec SmokingSpec()
 
 } // namespace
 
-SmokingWindow::SmokingWindow() : PricedSinWindow(SmokingInfo(), SmokingSpec())
+SmokingWindow::SmokingWindow() : PricedSinWindow(SmokingInfo(), SmokingDesign())
 {
     cmdEuro = Named(new QPushButton(QStringLiteral("Replace $ With Euro Symbol Throughout Program"), this),
                     QStringLiteral("cmdEuro"));
@@ -183,8 +183,8 @@ void SmokingWindow::cmdEuro_Click()
         combo->Clear();
     for (ComboBox *combo : priceLists)
         FillPriceList(combo);
-    comInitialCostPast->SetListIndex(Spec().DefaultInitialCost);
-    comFinalCostPast->SetListIndex(Spec().DefaultFinalCost);
-    comInitialCostFut->SetListIndex(Spec().DefaultInitialCost);
-    comFinalCostFut->SetListIndex(Spec().DefaultFinalCost);
+    comInitialCostPast->SetListIndex(Design().DefaultInitialCost);
+    comFinalCostPast->SetListIndex(Design().DefaultFinalCost);
+    comInitialCostFut->SetListIndex(Design().DefaultInitialCost);
+    comFinalCostFut->SetListIndex(Design().DefaultFinalCost);
 }

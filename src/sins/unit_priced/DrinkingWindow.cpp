@@ -4,9 +4,9 @@ using namespace ZoS_General;
 
 namespace {
 
-PricedSinSpec DrinkingSpec()
+PricedSinDesign DrinkingDesign()
 {
-    PricedSinSpec s = UnitPricedSpec();
+    PricedSinDesign s = UnitPricedDesign();
     s.DailyFrame = QStringLiteral(": Drinking Costs");
     s.CostChangeFrame = QStringLiteral(": Drinking Cost Change");
 
@@ -60,6 +60,6 @@ PricedSinSpec DrinkingSpec()
 DrinkingWindow::DrinkingWindow()
     : UnitPricedWindow(SinInfo{1, QStringLiteral("Drinking"), QStringLiteral("Drink"), QStringLiteral("frmZoD1"),
                                QStringLiteral("Brevotan"), QStringLiteral("Drinking"), QStringLiteral("Drinking")},
-                       DrinkingSpec(), ParametersForMonthDrinking)
+                       DrinkingDesign(), ParametersForMonthDrinking)
 {
 }

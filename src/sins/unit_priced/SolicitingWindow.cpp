@@ -4,9 +4,9 @@ using namespace ZoS_General;
 
 namespace {
 
-PricedSinSpec SolicitingSpec()
+PricedSinDesign SolicitingDesign()
 {
-    PricedSinSpec s = UnitPricedSpec();
+    PricedSinDesign s = UnitPricedDesign();
     s.DailyFrame = QStringLiteral(": Number of Solicitations");
     s.CostChangeFrame = QStringLiteral(": Solicitation Costs");
 
@@ -77,6 +77,6 @@ SinInfo SolicitingInfo()
 } // namespace
 
 SolicitingWindow::SolicitingWindow()
-    : UnitPricedWindow(SolicitingInfo(), SolicitingSpec(), ParametersForMonthSoliciting)
+    : UnitPricedWindow(SolicitingInfo(), SolicitingDesign(), ParametersForMonthSoliciting)
 {
 }

@@ -2,16 +2,16 @@
 // A unit-priced sin window (drinking, soliciting): a count per day or per
 // month, in one count list refilled for the unit chosen, at the price of one
 // unit. The inputs carry the same names in both windows; each sin adds its
-// labels, its lists and words (a PricedSinSpec begun with UnitPricedSpec())
+// labels, its lists and words (a PricedSinDesign begun with UnitPricedDesign())
 // and its month row (ParametersForMonthDrinking, ...).
 #include "sins/smoking/PricedSinWindow.h"
 
 // What the unit-priced windows show alike: the two unit options over one
 // count list, the daily frame recaptioned by a unit click, the date lists'
 // hover texts, the count per day written with "#,##0.00".
-inline PricedSinSpec UnitPricedSpec()
+inline PricedSinDesign UnitPricedDesign()
 {
-    PricedSinSpec s;
+    PricedSinDesign s;
     s.MarkWithTabWord = true;
     s.UnitClickCaptionsDailyFrame = true;
     s.DateListTips = true;
@@ -31,8 +31,8 @@ public:
     using MonthRowRoutine = ZoS_General::MonthRow (*)(bool, double, double, double, double, double, double, bool,
                                                       bool, qint16);
 
-    UnitPricedWindow(const SinInfo &info, const PricedSinSpec &spec, MonthRowRoutine monthRow)
-        : PricedSinWindow(info, spec), m_monthRow(monthRow)
+    UnitPricedWindow(const SinInfo &info, const PricedSinDesign &design, MonthRowRoutine monthRow)
+        : PricedSinWindow(info, design), m_monthRow(monthRow)
     {
     }
 
