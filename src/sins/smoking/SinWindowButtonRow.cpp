@@ -10,24 +10,6 @@
 #include "shell/ToolTipMod.h"
 #include "shell/UnloadAllForms.h"
 
-namespace {
-
-// Closing a sin window by its title bar ends the program, as Exit does.
-class CloseEndsProgram : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::Close)
-            ZoS_General::UnloadAllForms();
-        return false;
-    }
-};
-
-} // namespace
-
 void SinWindow::WireButtonRow()
 {
     connect(cmdSwitchSins, &QPushButton::clicked, this, [this] {
@@ -63,5 +45,4 @@ void SinWindow::WireButtonRow()
     connect(cmdHelp, &QPushButton::clicked, this, [] { ZoS_General::ShowHelp(); });
     connect(cmdFaq, &QPushButton::clicked, this, [] { ZoS_General::ShowInfoFaq(); });
 
-    installEventFilter(new CloseEndsProgram(this));
 }

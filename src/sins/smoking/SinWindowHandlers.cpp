@@ -12,6 +12,7 @@
 #include "engine/ZoS_CombFunctions.h"
 #include "platform/NumberFormat.h"
 #include "shared/SharedState.h"
+#include "shell/UnloadAllForms.h"
 
 using namespace Platform;
 namespace Engine = ZoS_CombFunctions;
@@ -230,5 +231,5 @@ void SinWindow::closeEvent(QCloseEvent *e)
     // Closing a sin window by its title bar ends the program, as Exit does.
     QWidget::closeEvent(e);
     if (e->isAccepted())
-        QCoreApplication::quit();
+        ZoS_General::UnloadAllForms();
 }
