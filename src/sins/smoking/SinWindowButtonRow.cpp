@@ -2,7 +2,6 @@
 // the balloon-help options, Exit, Help and FAQ.
 #include "sins/smoking/SinWindow.h"
 
-
 #include "results/CombinedResults.h"
 #include "shell/InfoWindow.h"
 #include "shell/SwitchSins.h"
