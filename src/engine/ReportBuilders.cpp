@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 
+#include "engine/EngineUtil.h"
 #include "platform/Controls.h"
 #include "platform/Grid.h"
 #include "results/AdvResultsDoc.h"
@@ -19,18 +20,17 @@ namespace ZoS_CombFunctions {
 
 namespace {
 
-using ZoS_General::PeriodIncluded;
 using ZoS_General::PeriodStartDate;
 using ZoS_General::PeriodStopDate;
 
-// Period k counts in the report when its result box is enabled (it is set
-// and switched on) and it is marked as switched on.
+// Period k counts in the report when it is set and switched on and the tab
+// shows its results (a period whose result box is put away has no months).
 std::array<bool, 5> IncludedPeriods(SinWindow *Form_ZoS, bool future, qint16 SinTab)
 {
     const PeriodTab &tab = Form_ZoS->TabOf(future);
     std::array<bool, 5> included{};
     for (qint16 k = 1; k <= 4; ++k)
-        included[k] = Platform::Enabled(tab.txtResultsPeriod[k]) && PeriodIncluded[k][SinTab];
+        included[k] = EngineUtil::SetAndOn(k, SinTab) && Platform::Enabled(tab.txtResultsPeriod[k]);
     return included;
 }
 
@@ -76,14 +76,14 @@ QString BuildAdvResultsDoc(SinWindow *Form_ZoS, bool future, bool TextType, bool
     MonthWalk(
         included, SinTab,
         [&](qint16 k) {
-            double cum = Form_ZoS->CurrentCumulativeCost;
-            double cumWithInterest = Form_ZoS->CurrentCumulativeCostWithInterest;
+            const double cum = Form_ZoS->CurrentCumulativeCost;
+            const double cumWithInterest = Form_ZoS->CurrentCumulativeCostWithInterest;
             text += future ? Form_ZoS->ParametersForMonthInPeriodDocFuture(k, TextType, CurIndex, cum, cumWithInterest)
                            : Form_ZoS->ParametersForMonthInPeriodDocPast(k, TextType, CurIndex, cum, cumWithInterest);
         },
         [&](bool IsPeriod, qint16 k, const QString &first, const QString &second) {
-            double cum = Form_ZoS->CurrentCumulativeCost;
-            double cumWithInterest = Form_ZoS->CurrentCumulativeCostWithInterest;
+            const double cum = Form_ZoS->CurrentCumulativeCost;
+            const double cumWithInterest = Form_ZoS->CurrentCumulativeCostWithInterest;
             text += future ? Form_ZoS->ParametersForMonthInPeriodDocBetweenPeriodsFuture(
                                  IsPeriod, k, TextType, CurIndex, cum, cumWithInterest, first, second)
                            : Form_ZoS->ParametersForMonthInPeriodDocBetweenPeriodsPast(
@@ -115,14 +115,14 @@ void BuildAdvResultsSpd(SinWindow *Form_ZoS, bool future, bool ResetRows, bool N
     MonthWalk(
         included, SinTab,
         [&](qint16 k) {
-            double cum = Form_ZoS->CurrentCumulativeCost;
-            double cumWithInterest = Form_ZoS->CurrentCumulativeCostWithInterest;
+            const double cum = Form_ZoS->CurrentCumulativeCost;
+            const double cumWithInterest = Form_ZoS->CurrentCumulativeCostWithInterest;
             future ? Form_ZoS->ParametersForMonthInPeriodSpdFuture(k, CurIndex, cum, cumWithInterest)
                    : Form_ZoS->ParametersForMonthInPeriodSpdPast(k, CurIndex, cum, cumWithInterest);
         },
         [&](bool IsPeriod, qint16 k, const QString &first, const QString &second) {
-            double cum = Form_ZoS->CurrentCumulativeCost;
-            double cumWithInterest = Form_ZoS->CurrentCumulativeCostWithInterest;
+            const double cum = Form_ZoS->CurrentCumulativeCost;
+            const double cumWithInterest = Form_ZoS->CurrentCumulativeCostWithInterest;
             future ? Form_ZoS->ParametersForMonthInPeriodSpdBetweenPeriodsFuture(IsPeriod, k, CurIndex, cum,
                                                                                  cumWithInterest, first, second)
                    : Form_ZoS->ParametersForMonthInPeriodSpdBetweenPeriodsPast(IsPeriod, k, CurIndex, cum,

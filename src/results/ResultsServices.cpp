@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <utility>
-#include <QList>
-#include <QPointer>
 
 #include "platform/Controls.h"
 #include "platform/Grid.h"
 #include "results/AdvResultsDoc.h"
 #include "results/AdvResultsSpd.h"
 #include "results/AdvResultsWindows.h"
+#include "results/ResultsWindowBase.h"
 #include "shared/SharedState.h"
 #include "sins/SinWindows.h"
 #include "sins/smoking/SinWindow.h"
@@ -236,89 +235,88 @@ void RestoreDocButtonsOnForm(SinWindow *Form_ZoS)
 
 namespace {
 
-// Who holds a family of report buttons suspended. Owner: the sin window whose
-// report the open results window shows. Held: sin windows whose results
-// window was closed while another sin was shown; the restore went to the sin
-// shown, so their buttons come back when the user reaches them again.
-struct Suspension {
-    QPointer<SinWindow> Owner;
-    QPointer<QWidget> OwnerShownIn;   // the results window Owner's report went to
-    QList<QPointer<SinWindow>> Held;
-    QWidget *(*ResultsWindow)();
+// A family of report buttons and where its suspension is kept. The results
+// window holds the sin window whose report it shows (its owner); a sin window
+// whose results window was closed while another sin was shown is marked as
+// held, since the restore went to the sin shown: its buttons come back when
+// the user reaches it again.
+struct Family {
+    bool (*Exists)();
+    ResultsWindowBase *(*ResultsWindow)();
+    bool SinWindow::*Held;
     void (*Suspend)(SinWindow *);
     void (*Restore)(SinWindow *);
     void (*HoldMore)(SinWindow *);
 
-    void GiveBack(SinWindow *w)
+    void GiveBack(SinWindow *w) const
     {
-        if (w && Held.removeAll(w) > 0)
+        if (w && w->*Held) {
+            w->*Held = false;
             Restore(w);
+        }
     }
 };
 
-Suspension &SpdSuspension()
-{
-    static Suspension s{{}, {}, {}, [] { return static_cast<QWidget *>(frmAdvResultsSpd()); },
-                        SuspendSpdButtonsOnForm, RestoreSpdButtonsOnForm,
-                        [](SinWindow *w) { Suspend(SpdButtons(w), true); }};
-    return s;
-}
+const Family SpdFamily{AdvResultsSpdExists, [] { return static_cast<ResultsWindowBase *>(frmAdvResultsSpd()); },
+                       &SinWindow::SpdButtonsHeld, SuspendSpdButtonsOnForm, RestoreSpdButtonsOnForm,
+                       [](SinWindow *w) { Suspend(SpdButtons(w), true); }};
+const Family DocFamily{AdvResultsDocExists, [] { return static_cast<ResultsWindowBase *>(frmAdvResultsDoc()); },
+                       &SinWindow::DocButtonsHeld, SuspendDocButtonsOnForm, RestoreDocButtonsOnForm,
+                       [](SinWindow *w) { Suspend(DocButtons(w), true); }};
 
-Suspension &DocSuspension()
+SinWindow *OwnerOf(const ResultsWindowBase *window)
 {
-    static Suspension s{{}, {}, {}, [] { return static_cast<QWidget *>(frmAdvResultsDoc()); },
-                        SuspendDocButtonsOnForm, RestoreDocButtonsOnForm,
-                        [](SinWindow *w) { Suspend(DocButtons(w), true); }};
-    return s;
+    return static_cast<SinWindow *>(window->ReportOwner.data());
 }
 
 // A report of another sin taking over the results window gives the previous
 // sin its buttons back at once.
-void SuspendFor(Suspension &s)
+void SuspendFor(const Family &f)
 {
     SinWindow *w = SinWindowByName(CurrentSinName);
-    QWidget *shownIn = s.ResultsWindow();
-    // A results window made anew holds nothing yet.
-    if (s.OwnerShownIn != shownIn)
-        s.Owner = nullptr;
-    s.GiveBack(w);
-    if (w && s.Owner == w) {
-        s.HoldMore(w);
+    ResultsWindowBase *shownIn = f.ResultsWindow();
+    f.GiveBack(w);
+    SinWindow *owner = OwnerOf(shownIn);
+    if (w && owner == w) {
+        f.HoldMore(w);
         return;
     }
-    if (s.Owner)
-        s.Restore(s.Owner);
-    s.Owner = w;
-    s.OwnerShownIn = shownIn;
-    s.Suspend(w);
+    if (owner)
+        f.Restore(owner);
+    shownIn->ReportOwner = w;
+    f.Suspend(w);
 }
 
-void RestoreFor(Suspension &s)
+void RestoreFor(const Family &f)
 {
     SinWindow *w = SinWindowByName(CurrentSinName);
-    s.Restore(w);
-    if (s.Owner && s.Owner != w && !s.Held.contains(s.Owner))
-        s.Held << s.Owner;
-    s.Owner = nullptr;
+    f.Restore(w);
+    if (!f.Exists())
+        return;
+    ResultsWindowBase *shownIn = f.ResultsWindow();
+    if (SinWindow *owner = OwnerOf(shownIn); owner && owner != w)
+        owner->*f.Held = true;
+    shownIn->ReportOwner = nullptr;
 }
 
 } // namespace
 
-void SuspendAdvResultsSpdButtons() { SuspendFor(SpdSuspension()); }
-void RestoreAdvResultsSpdButtons() { RestoreFor(SpdSuspension()); }
-void SuspendAdvResultsDocButtons() { SuspendFor(DocSuspension()); }
-void RestoreAdvResultsDocButtons() { RestoreFor(DocSuspension()); }
+void SuspendAdvResultsSpdButtons() { SuspendFor(SpdFamily); }
+void RestoreAdvResultsSpdButtons() { RestoreFor(SpdFamily); }
+void SuspendAdvResultsDocButtons() { SuspendFor(DocFamily); }
+void RestoreAdvResultsDocButtons() { RestoreFor(DocFamily); }
 
 SinWindow *SinOfShownDocReport()
 {
-    const Suspension &s = DocSuspension();
-    return s.OwnerShownIn && s.OwnerShownIn->isVisible() ? s.Owner.data() : nullptr;
+    if (!AdvResultsDocExists() || !frmAdvResultsDoc()->isVisible())
+        return nullptr;
+    return OwnerOf(frmAdvResultsDoc());
 }
 
 void GiveBackHeldReportButtons(SinWindow *Form_ZoS)
 {
-    SpdSuspension().GiveBack(Form_ZoS);
-    DocSuspension().GiveBack(Form_ZoS);
+    SpdFamily.GiveBack(Form_ZoS);
+    DocFamily.GiveBack(Form_ZoS);
 }
 
 } // namespace ZoS_General

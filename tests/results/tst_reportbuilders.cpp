@@ -23,13 +23,13 @@ namespace {
 class RecordingWindow : public SmokingWindow {
 public:
     QStringList calls;
-    QString ParametersForMonthInPeriodDocPast(qint16 k, bool, qint16 &, double &, double &) override
+    QString ParametersForMonthInPeriodDocPast(qint16 k, bool, qint16 &, double, double) override
     {
         calls << QStringLiteral("M(%1)").arg(k);
         return QString();
     }
-    QString ParametersForMonthInPeriodDocBetweenPeriodsPast(bool IsPeriod, qint16 k, bool, qint16 &, double &,
-                                                            double &, const QString &first,
+    QString ParametersForMonthInPeriodDocBetweenPeriodsPast(bool IsPeriod, qint16 k, bool, qint16 &, double,
+                                                            double, const QString &first,
                                                             const QString &second) override
     {
         calls << QStringLiteral("%1(%2,%3,%4)").arg(IsPeriod ? QStringLiteral("S") : QStringLiteral("G")).arg(k).arg(first, second);

@@ -31,9 +31,7 @@ struct DailyHeaderCell {
 using DailyHeaderLine = std::vector<DailyHeaderCell>;
 
 // The month row of a daily-cost sin (ParametersForMonthGambling, ...).
-using DailyCostMonthRow = ZoS_General::MonthRow (*)(bool PerDayOption, double Month, double Months,
-                                                    double DailyCost, double YearlyRate, bool PerDayMode,
-                                                    qint16 Period);
+using DailyCostMonthRow = CostCore::DailyCostRoutine;
 
 // What a daily-cost sin window shows, as data.
 struct DailyCostSinDesign {

@@ -19,8 +19,7 @@
 // The month row of a net-cost sin (ParametersForMonthCoffeeing, ...):
 // (per-day option, month, months, gross price, final price, count per day,
 // yearly rise, per-day flag, yearly percent, period, reasonable price).
-using NetCostMonthRow = ZoS_General::MonthRow (*)(bool, double, double, double, double, double, double, bool, bool,
-                                                  qint16, double);
+using NetCostMonthRow = CostCore::NetCostRoutine;
 
 // What tells one net-cost sin from another.
 struct NetCostSinDesign {

@@ -13,6 +13,7 @@
 
 #include <QStringList>
 
+#include "engine/CostCore.h"
 #include "shared/MonthRows.h"
 #include "sins/smoking/SinWindow.h"
 
@@ -144,26 +145,8 @@ struct PricedInputs {
 };
 
 // One stored period as the cost model and the reports read it.
-struct PricedPeriod {
-    QString StartDate;
-    QString StopDate;
-    double InitialCost = 0;
-    double FinalCost = 0;
-    qint16 Index = 0;         // the count's position in its unit's list
-    bool FirstUnit = true;    // the unit the count was stored in: the first (true) or the second
-    double Count = 0;         // the entry at that position of that unit's list
-    double YearlyRate = 0;    // price increase, a fraction
-    double NetRate = 0;       // savings less inflation, a fraction
-    bool PercentMode = true;
-    double Growth() const { return 1 + NetRate / 12; }
-};
-
-// A stored count position read in a list of count entries (count > 0): a
-// position past either end stands for the nearest entry.
-inline int NearestListPosition(int position, int count)
-{
-    return std::clamp(position, 0, count - 1);
-}
+using PricedPeriod = CostCore::PeriodInputs;
+using CostCore::NearestListPosition;
 
 class PricedSinWindow : public SinWindow {
     Q_OBJECT
@@ -217,36 +200,38 @@ public:
     QString ParametersInPeriodDocFuture(qint16 CurrentPeriodFuture) override;
     QString ParametersInPeriodDocPast(qint16 CurrentPeriodPast) override;
     QString ParametersForMonthInPeriodDocFuture(qint16 CurrentPeriodFuture, bool TextType, qint16 &CurIndex,
-                                                double &CurCumSinCost, double &CurCumSinCostWithInterest) override;
+                                                double CurCumSinCost, double CurCumSinCostWithInterest) override;
     QString ParametersForMonthInPeriodDocPast(qint16 CurrentPeriodPast, bool TextType, qint16 &CurIndex,
-                                              double &CurCumSinCost, double &CurCumSinCostWithInterest) override;
+                                              double CurCumSinCost, double CurCumSinCostWithInterest) override;
     QString ParametersForMonthInPeriodDocBetweenPeriodsFuture(bool IsPeriod, qint16 CurrentPeriodFuture, bool TextType,
-                                                              qint16 &CurIndex, double &CurCumSinCost,
-                                                              double &CurCumSinCostWithInterest,
+                                                              qint16 &CurIndex, double CurCumSinCost,
+                                                              double CurCumSinCostWithInterest,
                                                               const QString &StartDateFut,
                                                               const QString &StopDateFut) override;
     QString ParametersForMonthInPeriodDocBetweenPeriodsPast(bool IsPeriod, qint16 CurrentPeriodPast, bool TextType,
-                                                            qint16 &CurIndex, double &CurCumSinCost,
-                                                            double &CurCumSinCostWithInterest,
+                                                            qint16 &CurIndex, double CurCumSinCost,
+                                                            double CurCumSinCostWithInterest,
                                                             const QString &StartDatePast,
                                                             const QString &StopDatePast) override;
-    QString ParametersForMonthInPeriodSpdFuture(qint16 CurrentPeriodFuture, qint16 &CurIndex, double &CurCumSinCost,
-                                                double &CurCumSinCostWithInterest) override;
-    QString ParametersForMonthInPeriodSpdPast(qint16 CurrentPeriodPast, qint16 &CurIndex, double &CurCumSinCost,
-                                              double &CurCumSinCostWithInterest) override;
+    QString ParametersForMonthInPeriodSpdFuture(qint16 CurrentPeriodFuture, qint16 &CurIndex, double CurCumSinCost,
+                                                double CurCumSinCostWithInterest) override;
+    QString ParametersForMonthInPeriodSpdPast(qint16 CurrentPeriodPast, qint16 &CurIndex, double CurCumSinCost,
+                                              double CurCumSinCostWithInterest) override;
     QString ParametersForMonthInPeriodSpdBetweenPeriodsFuture(bool IsPeriod, qint16 CurrentPeriodFuture,
-                                                              qint16 &CurIndex, double &CurCumSinCost,
-                                                              double &CurCumSinCostWithInterest,
+                                                              qint16 &CurIndex, double CurCumSinCost,
+                                                              double CurCumSinCostWithInterest,
                                                               const QString &StartDateFut,
                                                               const QString &StopDateFut) override;
     QString ParametersForMonthInPeriodSpdBetweenPeriodsPast(bool IsPeriod, qint16 CurrentPeriodPast, qint16 &CurIndex,
-                                                            double &CurCumSinCost, double &CurCumSinCostWithInterest,
+                                                            double CurCumSinCost, double CurCumSinCostWithInterest,
                                                             const QString &StartDatePast,
                                                             const QString &StopDatePast) override;
     QString CsvText(bool TextInclude) override;
 
     // The stored period p of a tab as the cost model reads it.
     PricedPeriod ReadPeriodInputs(bool future, qint16 period);
+    // The sin's month step (its MonthRowFor) as the core walks it.
+    CostCore::MonthStep Step();
 
 protected:
     // Empties a price list and fills it with the price ladder in the present money mode.
@@ -282,7 +267,6 @@ private:
     void UnitOptionClick(bool future, int unit);
     void PriceModeOptionClick(bool future, bool percent);
 
-    double MonthCost(const PricedPeriod &in, double month, double months, qint16 period);
     double PricedCostInPeriod(bool future, qint16 period);
     double PricedCumulativeCostInPeriod(bool future, const QString &StartingCost, qint16 period,
                                         const QString &CalculateToDate);
@@ -291,11 +275,10 @@ private:
 
     enum class Output { Document, Grid };
     QString ParameterBlock(bool future, qint16 period);
-    QString PeriodMonthLines(bool future, Output out, qint16 p, bool TextType, qint16 &CurIndex, double CurCumCost,
-                             double CurCumCostWithInterest);
+    QString PeriodMonthLines(bool future, Output out, qint16 p, bool TextType, qint16 &CurIndex,
+                             CostCore::RunningTotals totals);
     QString StretchMonthLines(bool future, Output out, bool IsPeriod, qint16 p, bool TextType, qint16 &CurIndex,
-                              double CurCumCost, double CurCumCostWithInterest, const QString &StartDate,
-                              const QString &StopDate);
+                              CostCore::RunningTotals totals, const QString &StartDate, const QString &StopDate);
     QString MonthBlock(const QString &first, const QString &periodLine, const std::array<QString, 9> &v,
                        const QStringList &morePrices) const;
 

@@ -105,14 +105,12 @@ int SmokingWindow::DefaultHeight() const
 
 ZoS_General::MonthRow SmokingWindow::MonthRowFor(const PricedPeriod &in, double m, double n, qint16 period)
 {
-    double perDay = in.Count;   // the row turns cigarettes into packs
-    return ParametersForMonthSmoking(m, n, in.InitialCost, in.FinalCost, perDay, in.YearlyRate, in.FirstUnit,
-                                     in.PercentMode, period);
+    return CostCore::SmokingMonth(in, m, n, period);
 }
 
 double SmokingWindow::CountPerDay(const PricedPeriod &in) const
 {
-    return PacksFromDaily(in.FirstUnit, in.Count);
+    return CostCore::PacksPerDay(in);
 }
 
 // ---------------------------------------------------------------- start-up
