@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 
 #include "platform/Controls.h"
@@ -17,6 +18,9 @@ QPointer<InfoWindow> &Instance()
     return w;
 }
 
+// Where an installed program keeps its documents, seen from its bin folder.
+const QString InstalledDocuments = QStringLiteral("../share/vexmoor");
+
 QString &FolderOverride()
 {
     static QString folder;
@@ -28,13 +32,15 @@ void ShowInfoDocument(const QString &document, const QString &title)
     InfoWindow *w = frmInfo();
     w->show();
     w->activateWindow();
-    const QString path = QDir(ZoS_General::InfoDocumentFolder()).filePath(document);
+    const QString path = ZoS_General::InfoDocumentPath(document);
     const bool loaded = w->LoadDocument(path);
     w->setWindowTitle(title);
     if (!loaded)
         MsgBox(QStringLiteral("The document \"%1\" is missing or cannot be read. "
-                              "It belongs in the program's folder.")
-                   .arg(QDir::toNativeSeparators(path)),
+                              "It belongs in the program's folder or in \"%2\".")
+                   .arg(QDir::toNativeSeparators(path),
+                        QDir::toNativeSeparators(QDir::cleanPath(
+                            QDir(ZoS_General::InfoDocumentFolder()).filePath(InstalledDocuments)))),
                title, w);
 }
 
@@ -110,6 +116,16 @@ QString InfoDocumentFolder()
 }
 
 void SetInfoDocumentFolder(const QString &folder) { FolderOverride() = folder; }
+
+QString InfoDocumentPath(const QString &document)
+{
+    const QDir folder(InfoDocumentFolder());
+    const QString beside = folder.filePath(document);
+    if (QFileInfo::exists(beside))
+        return beside;
+    const QString installed = QDir::cleanPath(folder.filePath(InstalledDocuments + u'/' + document));
+    return QFileInfo::exists(installed) ? installed : beside;
+}
 
 void ShowHelp()
 {

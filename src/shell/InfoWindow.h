@@ -1,6 +1,7 @@
 #pragma once
 // The information window frmInfo: the help and FAQ documents that lie
-// beside the program, shown in one modeless window.
+// beside the program (or in its share folder once installed), shown in one
+// modeless window.
 #include <QPushButton>
 #include <QString>
 #include <QTextBrowser>
@@ -32,8 +33,12 @@ namespace ZoS_General {
 // The help document "Sin_help.hlp" and the FAQ "Sin_Info.hlp".
 void ShowHelp();
 void ShowInfoFaq();
-// The folder the two documents are read from: the program's folder unless
+// The folder the two documents are looked for in: the program's folder unless
 // set otherwise (an empty text restores that).
 QString InfoDocumentFolder();
 void SetInfoDocumentFolder(const QString &folder);
+// Where a document is read from: beside the program (the build folder), else
+// in ../share/vexmoor from there (an installed program). When neither holds
+// it, the path beside the program.
+QString InfoDocumentPath(const QString &document);
 } // namespace ZoS_General

@@ -1,4 +1,5 @@
-// The information window: help and FAQ documents beside the program.
+// The information window: help and FAQ documents beside the program, or in
+// ../share/vexmoor from it once installed.
 #include <QtTest>
 
 #include <QTemporaryDir>
@@ -19,6 +20,8 @@ private slots:
     void init();
     void cleanup();
     void helpThenFaqShareOneWindow();
+    void documentIsFoundBesideOrInstalled_data();
+    void documentIsFoundBesideOrInstalled();
     void missingDocumentIsReported_data();
     void missingDocumentIsReported();
     void layoutFollowsTheWindow();
@@ -56,6 +59,45 @@ void TestShellInfo::helpThenFaqShareOneWindow()
     QVERIFY(info->rtfInfo->toPlainText().contains(QStringLiteral("Questions and answers")));
     QVERIFY(!info->rtfInfo->toPlainText().contains(QStringLiteral("The three tabs")));
     QVERIFY(g_boxes.isEmpty());
+}
+
+void TestShellInfo::documentIsFoundBesideOrInstalled_data()
+{
+    QTest::addColumn<bool>("beside");
+    QTest::addColumn<bool>("installed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("build folder") << true << false << "beside the program";
+    QTest::newRow("installed") << false << true << "in share";
+    QTest::newRow("both: beside wins") << true << true << "beside the program";
+}
+
+void TestShellInfo::documentIsFoundBesideOrInstalled()
+{
+    QFETCH(bool, beside);
+    QFETCH(bool, installed);
+    QFETCH(QString, shown);
+    QTemporaryDir prefix;
+    const QDir root(prefix.path());
+    QVERIFY(root.mkpath(QStringLiteral("bin")) && root.mkpath(QStringLiteral("share/vexmoor")));
+    const auto write = [&](const QString &path, const QString &text) {
+        QFile f(root.filePath(path));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("<p>Help %1</p>").arg(text).toUtf8());
+    };
+    if (beside)
+        write(QStringLiteral("bin/Sin_help.hlp"), QStringLiteral("beside the program"));
+    if (installed)
+        write(QStringLiteral("share/vexmoor/Sin_help.hlp"), QStringLiteral("in share"));
+    ZoS_General::SetInfoDocumentFolder(root.filePath(QStringLiteral("bin")));
+
+    QTest::mouseClick(w->cmdHelp, Qt::LeftButton);
+    QCOMPARE(frmInfo()->rtfInfo->toPlainText(), QStringLiteral("Help ") + shown);
+    QVERIFY(g_boxes.isEmpty());
+    // The FAQ is in neither place: reported by the path beside the program.
+    QTest::mouseClick(w->cmdFaq, Qt::LeftButton);
+    QCOMPARE(g_boxes.size(), 1);
+    QVERIFY(g_boxes[0].contains(QDir::toNativeSeparators(root.filePath(QStringLiteral("bin/Sin_Info.hlp")))));
+    QVERIFY(g_boxes[0].contains(QDir::toNativeSeparators(root.filePath(QStringLiteral("share/vexmoor")))));
 }
 
 void TestShellInfo::missingDocumentIsReported_data()
