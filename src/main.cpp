@@ -2,7 +2,7 @@
 // the program ends when its windows are closed or Exit is pressed.
 #include <QApplication>
 
-#include "sins/SinWindows.h"
+#include "shell/SinWindows.h"
 #include "sins/smoking/SmokingWindow.h"
 
 int main(int argc, char *argv[])

@@ -9,7 +9,7 @@
 #include "platform/Clock.h"
 #include "shared/MonthLabels.h"
 #include "shared/SharedState.h"
-#include "sins/smoking/SinWindow.h"
+#include "engine/SinWindow.h"
 
 namespace ZoS_CombFunctions {
 

@@ -7,7 +7,7 @@
 #include "engine/EngineUtil.h"
 #include "shared/MonthLabels.h"
 #include "shared/SharedState.h"
-#include "sins/smoking/SinWindow.h"
+#include "engine/SinWindow.h"
 
 namespace ZoS_CombFunctions {
 

@@ -1,6 +1,7 @@
 // Month-by-month reports of one tab of a sin window: which periods and
 // stretches between them make up the report, in which order; the window's
-// line builders write the lines themselves.
+// line builders write the lines themselves, and the window hands the report
+// to the results window.
 #include "engine/ZoS_CombFunctions.h"
 
 #include <array>
@@ -8,13 +9,8 @@
 
 #include "engine/EngineUtil.h"
 #include "platform/Controls.h"
-#include "platform/Grid.h"
-#include "results/AdvResultsDoc.h"
-#include "results/AdvResultsSpd.h"
-#include "results/AdvResultsWindows.h"
-#include "results/ResultsServices.h"
 #include "shared/SharedState.h"
-#include "sins/smoking/SinWindow.h"
+#include "engine/SinWindow.h"
 
 namespace ZoS_CombFunctions {
 
@@ -90,9 +86,7 @@ QString BuildAdvResultsDoc(SinWindow *Form_ZoS, bool future, bool TextType, bool
                                  IsPeriod, k, TextType, CurIndex, cum, cumWithInterest, first, second);
         });
     // The whole text goes into the window at once.
-    Platform::RichTextBox *rtf = frmAdvResultsDoc()->rtfAdvResultsDoc;
-    rtf->SetText(text);
-    return rtf->Text();
+    return Form_ZoS->ShowReportText(text);
 }
 
 void BuildAdvResultsSpd(SinWindow *Form_ZoS, bool future, bool ResetRows, bool NewGrid, qint16 &CurIndex,
@@ -101,14 +95,8 @@ void BuildAdvResultsSpd(SinWindow *Form_ZoS, bool future, bool ResetRows, bool N
     const std::array<bool, 5> included = IncludedPeriods(Form_ZoS, future, SinTab);
     if (ResetRows)
         CurIndex = 0;
-    AdvResultsSpdWindow *window = frmAdvResultsSpd();
-    Platform::Grid *grid = window->fgdAdvResultsSpd;
     if (NewGrid) {
-        // One empty row, the future header row; the months go in below it.
-        grid->Clear();
-        grid->SetRows(1);
-        grid->SetFixedRows(0);
-        window->hide();
+        Form_ZoS->StartReportGrid();
         Form_ZoS->CurrentCumulativeCostWithInterest = 0;
         Form_ZoS->CurrentCumulativeCost = 0;
     }
@@ -128,10 +116,7 @@ void BuildAdvResultsSpd(SinWindow *Form_ZoS, bool future, bool ResetRows, bool N
                    : Form_ZoS->ParametersForMonthInPeriodSpdBetweenPeriodsPast(IsPeriod, k, CurIndex, cum,
                                                                                cumWithInterest, first, second);
         });
-    ZoS_General::SetupAdvResultsGrid();
-    // The set-up's seed row stands as row 1; it goes again.
-    if (grid->TextMatrix(1, 0) == QStringLiteral("0"))
-        grid->RemoveItem(1);
+    Form_ZoS->FinishReportGrid();
 }
 
 } // namespace

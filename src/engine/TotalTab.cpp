@@ -12,7 +12,7 @@
 #include "shared/Money.h"
 #include "shared/MonthLabels.h"
 #include "shared/SharedState.h"
-#include "sins/smoking/SinWindow.h"
+#include "engine/SinWindow.h"
 
 namespace ZoS_CombFunctions {
 

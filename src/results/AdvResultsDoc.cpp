@@ -9,8 +9,8 @@
 #include "results/ResultsServices.h"
 #include "results/SummaryTotals.h"
 #include "shared/SharedState.h"
-#include "sins/SinWindows.h"
-#include "sins/smoking/SinWindow.h"
+#include "engine/SinRegistry.h"
+#include "engine/SinWindow.h"
 
 using Platform::SetGeometry;
 
@@ -109,14 +109,14 @@ int SinToRebuild()
 void AdvResultsDocWindow::DocDocument()
 {
     const int sin = SinToRebuild();
-    if (SinWindow *w = SinWindowFor(sin))
+    if (SinWindow *w = ExistingSinWindow(sin))
         DocSinData(w, ZoS_General::PastSinTab(sin), ZoS_General::FutureSinTab(sin), true);
 }
 
 void AdvResultsDocWindow::CsvDocument()
 {
     const int sin = SinToRebuild();
-    if (SinWindow *w = SinWindowFor(sin))
+    if (SinWindow *w = ExistingSinWindow(sin))
         DocSinData(w, ZoS_General::PastSinTab(sin), ZoS_General::FutureSinTab(sin), false);
 }
 

@@ -6,8 +6,8 @@
 #include "platform/NumberParse.h"
 #include "shared/Money.h"
 #include "shared/SharedState.h"
-#include "sins/SinWindows.h"
-#include "sins/smoking/SinWindow.h"
+#include "engine/SinRegistry.h"
+#include "engine/SinWindow.h"
 
 using namespace Platform;
 
@@ -205,7 +205,7 @@ QString CombResWindow::NoDataText() const
 void CombResWindow::PopulateCombResultsText()
 {
     for (int k = 0; k < 12; ++k)
-        GetIndividualSinValues(SinWindowFor(k), qint16(k), ZoS_General::FutureSinTab(k),
+        GetIndividualSinValues(ExistingSinWindow(k), qint16(k), ZoS_General::FutureSinTab(k),
                                ZoS_General::PastSinTab(k));
     PopulateTotals();
 }

@@ -11,8 +11,8 @@
 #include "results/AdvResultsWindows.h"
 #include "results/ResultsWindowBase.h"
 #include "shared/SharedState.h"
-#include "sins/SinWindows.h"
-#include "sins/smoking/SinWindow.h"
+#include "engine/SinRegistry.h"
+#include "engine/SinWindow.h"
 
 namespace ZoS_General {
 
@@ -273,7 +273,7 @@ SinWindow *OwnerOf(const ResultsWindowBase *window)
 // sin its buttons back at once.
 void SuspendFor(const Family &f)
 {
-    SinWindow *w = SinWindowByName(CurrentSinName);
+    SinWindow *w = ExistingSinWindowByName(CurrentSinName);
     ResultsWindowBase *shownIn = f.ResultsWindow();
     f.GiveBack(w);
     SinWindow *owner = OwnerOf(shownIn);
@@ -289,7 +289,7 @@ void SuspendFor(const Family &f)
 
 void RestoreFor(const Family &f)
 {
-    SinWindow *w = SinWindowByName(CurrentSinName);
+    SinWindow *w = ExistingSinWindowByName(CurrentSinName);
     f.Restore(w);
     if (!f.Exists())
         return;

@@ -6,7 +6,7 @@
 #include "platform/NumberParse.h"
 #include "shared/Money.h"
 #include "shared/SharedState.h"
-#include "sins/smoking/SinWindow.h"
+#include "engine/SinWindow.h"
 
 namespace ZoS_Results {
 

@@ -4,11 +4,11 @@
 #include <QPointer>
 
 #include "results/ResultsServices.h"
-#include "shared/Layout.h"
+#include "sins/pattern/Layout.h"
 #include "shared/SharedState.h"
 #include "shell/ToolTipMod.h"
-#include "sins/SinWindows.h"
-#include "sins/smoking/SinWindow.h"
+#include "shell/SinWindows.h"
+#include "engine/SinWindow.h"
 #include "sins/smoking/SmokingWindow.h"
 
 using namespace Platform;

@@ -9,8 +9,8 @@
 #include <functional>
 #include <vector>
 
-#include "sins/SinWindows.h"
-#include "sins/smoking/SinWindow.h"
+#include "shell/SinWindows.h"
+#include "engine/SinWindow.h"
 
 namespace ToolTipMod {
 

@@ -11,8 +11,8 @@
 #include "shell/InfoWindow.h"
 #include "shell/SwitchSins.h"
 #include "shell/ToolTipMod.h"
-#include "sins/SinWindows.h"
-#include "sins/smoking/SinWindow.h"
+#include "shell/SinWindows.h"
+#include "engine/SinWindow.h"
 
 namespace {
 

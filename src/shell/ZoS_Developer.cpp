@@ -11,7 +11,7 @@
 
 #include "engine/ZoS_CombFunctions.h"
 #include "platform/Controls.h"
-#include "sins/smoking/SinWindow.h"
+#include "engine/SinWindow.h"
 
 using namespace Platform;
 

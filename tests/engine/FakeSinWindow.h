@@ -19,7 +19,7 @@
 #include "platform/NumberFormat.h"
 #include "platform/NumberParse.h"
 #include "shared/ZoS_General.h"
-#include "sins/smoking/SinWindow.h"
+#include "engine/SinWindow.h"
 
 inline SinInfo FakeSinInfo()
 {

@@ -19,7 +19,7 @@
 
 #include "platform/Controls.h"
 #include "shared/ZoS_General.h"
-#include "sins/smoking/SinWindow.h"
+#include "engine/SinWindow.h"
 #include "sins/smoking/SmokingWindow.h"
 
 namespace ReportFixture {

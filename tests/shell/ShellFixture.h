@@ -6,7 +6,7 @@
 
 #include "shared/SharedState.h"
 #include "shell/UnloadAllForms.h"
-#include "sins/SinWindows.h"
+#include "shell/SinWindows.h"
 #include "sins/smoking/SmokingWindow.h"
 
 namespace ShellFixture {

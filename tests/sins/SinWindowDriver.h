@@ -8,8 +8,8 @@
 #include "platform/Controls.h"
 #include "platform/Grid.h"
 #include "shell/SwitchSins.h"
-#include "sins/SinWindows.h"
-#include "sins/smoking/SinWindow.h"
+#include "shell/SinWindows.h"
+#include "engine/SinWindow.h"
 
 namespace SinWindowDriver {
 

@@ -3,8 +3,8 @@
 #include <QtTest>
 
 #include "platform/Controls.h"
-#include "sins/SinWindows.h"
-#include "sins/smoking/SinWindow.h"
+#include "shell/SinWindows.h"
+#include "engine/SinWindow.h"
 
 class TestAllSinWindows : public QObject {
     Q_OBJECT

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "shared/MonthRows.h"
-#include "sins/smoking/PricedSinWindow.h"
+#include "sins/pattern/PricedSinWindow.h"
 
 // A run of a money list: the amounts Step x k a day for k = First .. Last,
 // and 30 times each a month.

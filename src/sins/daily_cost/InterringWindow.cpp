@@ -1,6 +1,6 @@
 #include "sins/daily_cost/InterringWindow.h"
 
-#include "shell/ZoS_Developer.h"
+#include "sins/pattern/ShellServices.h"
 #include "sins/daily_cost/DailyCostHelpers.h"
 
 namespace {
@@ -53,6 +53,8 @@ InterringWindow::InterringWindow() : DailyCostSinWindow(InterringInfo(), Interri
     NameEnableDisableFrames(*this, QStringLiteral("frmEnableDisable"));
     ShowDesignTab(*this, 2);
     // The window's load: the two credit buttons are placed and wired, both hidden.
-    ZoS_Developer::PlaceCreditButtons(this);
-    ZoS_Developer::WireCreditButtons(this);
+    if (ShellServices *shell = Shell()) {
+        shell->PlaceCreditButtons(this);
+        shell->WireCreditButtons(this);
+    }
 }

@@ -14,7 +14,7 @@
 #include <array>
 #include <limits>
 
-#include "sins/smoking/PricedSinWindow.h"
+#include "sins/pattern/PricedSinWindow.h"
 
 // The month row of a net-cost sin (ParametersForMonthCoffeeing, ...):
 // (per-day option, month, months, gross price, final price, count per day,

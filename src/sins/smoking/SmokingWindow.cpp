@@ -4,10 +4,9 @@
 
 #include "platform/Controls.h"
 #include "platform/NumberFormat.h"
-#include "shared/Layout.h"
+#include "sins/pattern/Layout.h"
 #include "shared/SharedState.h"
-#include "shell/ToolTipMod.h"
-#include "shell/ZoS_Developer.h"
+#include "sins/pattern/ShellServices.h"
 #include "sins/smoking/MakerSite.h"
 
 using namespace Platform;
@@ -124,7 +123,8 @@ void SmokingWindow::Load()
     SetHeight(this, Height(this) + 750);
 
     // The balloon tool-tips, column 0 of the tool-tip table.
-    ToolTipMod::SetToolTips(0, this);
+    if (ShellServices *shell = Shell())
+        shell->SetToolTips(0, this);
 
     LoadSmokingParametersPast();
     LoadSmokingParametersInitialFuture();
@@ -137,7 +137,8 @@ void SmokingWindow::Load()
         visited = false;
     SinVisited[SinIndex()] = true;
 
-    ZoS_Developer::PlaceCreditButtons(this);
+    if (ShellServices *shell = Shell())
+        shell->PlaceCreditButtons(this);
 
     SetWidth(cmdEuro, 12000);
     SetHeight(cmdEuro, Height(cmdSwitchSins) - 100);

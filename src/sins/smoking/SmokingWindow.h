@@ -4,7 +4,7 @@
 // sin window; it adds the currency switch, the advertising and the credit
 // buttons. Its procedures carry the sin's own names; the overrides of the
 // sin-window procedures forward to them.
-#include "sins/smoking/PricedSinWindow.h"
+#include "sins/pattern/PricedSinWindow.h"
 
 // The smoking inputs of one PAST or FUTURE tab, under their own names.
 struct SmokingInputs {

@@ -4,7 +4,7 @@
 // unit. The inputs carry the same names in both windows; each sin adds its
 // labels, its lists and words (a PricedSinDesign begun with UnitPricedDesign())
 // and its month row (ParametersForMonthDrinking, ...).
-#include "sins/smoking/PricedSinWindow.h"
+#include "sins/pattern/PricedSinWindow.h"
 
 // What the unit-priced windows show alike: the two unit options over one
 // count list, the daily frame recaptioned by a unit click, the date lists'

@@ -215,6 +215,15 @@ public:
                                                                     const QString &StopDatePast) = 0;
     virtual QString CsvText(bool TextInclude) = 0;
 
+    // Where the month-by-month reports go (the results windows).
+    // The document report's whole text shown; gives back the text as shown.
+    QString ShowReportText(const QString &text);
+    // The results grid emptied for a new report (one empty row, the header row
+    // to be), its window hidden.
+    void StartReportGrid();
+    // The grid's header set up for the sin shown; the set-up's seed row goes again.
+    void FinishReportGrid();
+
     // Tab-generic forms of the twin procedures, for routines that serve both tabs.
     void LoadSinParameters(bool future) { future ? LoadSinParametersFuture() : LoadSinParametersPast(); }
     void LabelMakerSin(bool future, qint16 k) { future ? LabelMakerSinFut(k) : LabelMakerSinPast(k); }

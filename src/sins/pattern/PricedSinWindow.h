@@ -15,7 +15,7 @@
 
 #include "engine/CostCore.h"
 #include "shared/MonthRows.h"
-#include "sins/smoking/SinWindow.h"
+#include "engine/SinWindow.h"
 
 // One line of the tab-separated column header: nine cells padded to the
 // column widths. A shifted line has an empty cell after the fifth, so its

@@ -3,7 +3,7 @@
 // amount grows across the months between two periods, and after the last
 // period. The core does the arithmetic on the period's stored inputs; this
 // window supplies its month row.
-#include "sins/smoking/PricedSinWindow.h"
+#include "sins/pattern/PricedSinWindow.h"
 
 #include "platform/Controls.h"
 #include "platform/NumberParse.h"

@@ -2,7 +2,7 @@
 // and the lines of the months of a period and of the months between periods,
 // as descriptive blocks, tab-separated rows or grid rows. The sin's own words
 // come from its PricedReportWords.
-#include "sins/smoking/PricedSinWindow.h"
+#include "sins/pattern/PricedSinWindow.h"
 
 #include "engine/EngineUtil.h"
 #include "platform/Grid.h"

@@ -1,10 +1,10 @@
-#include "sins/smoking/SinWindow.h"
+#include "engine/SinWindow.h"
 
 #include <QCloseEvent>
 #include <QFont>
 #include <QResizeEvent>
 
-#include "shared/Layout.h"
+#include "sins/pattern/Layout.h"
 
 using namespace Platform;
 
