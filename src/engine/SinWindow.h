@@ -161,54 +161,54 @@ public:
     virtual void LoadSinParametersInitialFuture() = 0;
     virtual void LoadSinParametersFuture() = 0;
     virtual void LoadSinParametersPast() = 0;
-    virtual double CostInPeriodFuture(qint16 CurrentPeriodFuture) = 0;
-    virtual double CumulativeCostInPeriodFuture(const QString &StartingCost, qint16 CurrentPeriodFuture,
+    virtual double CostInPeriodFuture(qint16 PeriodFuture) = 0;
+    virtual double CumulativeCostInPeriodFuture(const QString &StartingCost, qint16 PeriodFuture,
                                                 const QString &CalculateToDate) = 0;
-    virtual double CumulativeCostBetweenPeriodFuture(const QString &StartingCost, qint16 CurrentPeriodFuture,
+    virtual double CumulativeCostBetweenPeriodFuture(const QString &StartingCost, qint16 PeriodFuture,
                                                      const QString &StartDateFut, const QString &StopDateFut) = 0;
-    virtual double CostInPeriodPast(qint16 CurrentPeriodPast) = 0;
-    virtual double CumulativeCostInPeriodPast(const QString &StartingCost, qint16 CurrentPeriodPast,
+    virtual double CostInPeriodPast(qint16 PeriodPast) = 0;
+    virtual double CumulativeCostInPeriodPast(const QString &StartingCost, qint16 PeriodPast,
                                               const QString &CalculateToDate) = 0;
-    virtual double CumulativeCostBetweenPeriodPast(const QString &StartingCost, qint16 CurrentPeriodPast,
+    virtual double CumulativeCostBetweenPeriodPast(const QString &StartingCost, qint16 PeriodPast,
                                                    const QString &StartDatePast, const QString &StopDatePast) = 0;
     virtual double CostAfterLastPeriod(const QString &StartingCost, double InterestRate,
                                        const QString &StartDatePast, const QString &StopDatePast) = 0;
-    virtual void LabelMakerSinPast(qint16 CurrentPeriodPast) = 0;
-    virtual void LabelMakerSinFut(qint16 CurrentPeriodFuture) = 0;
+    virtual void LabelMakerSinPast(qint16 PeriodPast) = 0;
+    virtual void LabelMakerSinFut(qint16 PeriodFuture) = 0;
     virtual void SetPeriodParametersSinPast(const QString &Period) = 0;
     virtual void SetPeriodParametersSinFuture(const QString &Period) = 0;
-    virtual void SetSinParametersFuture(qint16 CurrentPeriodFuture) = 0;
-    virtual void SetSinParametersPast(qint16 CurrentPeriodPast) = 0;
-    virtual void GetSinParametersFuture(qint16 CurrentPeriodFuture) = 0;
-    virtual void GetSinParametersPast(qint16 CurrentPeriodPast) = 0;
-    virtual QString ParametersInPeriodDocFuture(qint16 CurrentPeriodFuture) = 0;
-    virtual QString ParametersForMonthInPeriodDocFuture(qint16 CurrentPeriodFuture, bool TextType, qint16 &CurIndex,
+    virtual void SetSinParametersFuture(qint16 PeriodFuture) = 0;
+    virtual void SetSinParametersPast(qint16 PeriodPast) = 0;
+    virtual void GetSinParametersFuture(qint16 PeriodFuture) = 0;
+    virtual void GetSinParametersPast(qint16 PeriodPast) = 0;
+    virtual QString ParametersInPeriodDocFuture(qint16 PeriodFuture) = 0;
+    virtual QString ParametersForMonthInPeriodDocFuture(qint16 PeriodFuture, bool TextType, qint16 &CurIndex,
                                                         double CurCumSinCost, double CurCumSinCostWithInterest) = 0;
-    virtual QString ParametersForMonthInPeriodDocBetweenPeriodsFuture(bool IsPeriod, qint16 CurrentPeriodFuture,
+    virtual QString ParametersForMonthInPeriodDocBetweenPeriodsFuture(bool IsPeriod, qint16 PeriodFuture,
                                                                       bool TextType, qint16 &CurIndex,
                                                                       double CurCumSinCost,
                                                                       double CurCumSinCostWithInterest,
                                                                       const QString &StartDateFut,
                                                                       const QString &StopDateFut) = 0;
-    virtual QString ParametersForMonthInPeriodSpdFuture(qint16 CurrentPeriodFuture, qint16 &CurIndex,
+    virtual QString ParametersForMonthInPeriodSpdFuture(qint16 PeriodFuture, qint16 &CurIndex,
                                                         double CurCumSinCost, double CurCumSinCostWithInterest) = 0;
-    virtual QString ParametersForMonthInPeriodSpdBetweenPeriodsFuture(bool IsPeriod, qint16 CurrentPeriodFuture,
+    virtual QString ParametersForMonthInPeriodSpdBetweenPeriodsFuture(bool IsPeriod, qint16 PeriodFuture,
                                                                       qint16 &CurIndex, double CurCumSinCost,
                                                                       double CurCumSinCostWithInterest,
                                                                       const QString &StartDateFut,
                                                                       const QString &StopDateFut) = 0;
-    virtual QString ParametersInPeriodDocPast(qint16 CurrentPeriodPast) = 0;
-    virtual QString ParametersForMonthInPeriodDocPast(qint16 CurrentPeriodPast, bool TextType, qint16 &CurIndex,
+    virtual QString ParametersInPeriodDocPast(qint16 PeriodPast) = 0;
+    virtual QString ParametersForMonthInPeriodDocPast(qint16 PeriodPast, bool TextType, qint16 &CurIndex,
                                                       double CurCumSinCost, double CurCumSinCostWithInterest) = 0;
-    virtual QString ParametersForMonthInPeriodDocBetweenPeriodsPast(bool IsPeriod, qint16 CurrentPeriodPast,
+    virtual QString ParametersForMonthInPeriodDocBetweenPeriodsPast(bool IsPeriod, qint16 PeriodPast,
                                                                     bool TextType, qint16 &CurIndex,
                                                                     double CurCumSinCost,
                                                                     double CurCumSinCostWithInterest,
                                                                     const QString &StartDatePast,
                                                                     const QString &StopDatePast) = 0;
-    virtual QString ParametersForMonthInPeriodSpdPast(qint16 CurrentPeriodPast, qint16 &CurIndex,
+    virtual QString ParametersForMonthInPeriodSpdPast(qint16 PeriodPast, qint16 &CurIndex,
                                                       double CurCumSinCost, double CurCumSinCostWithInterest) = 0;
-    virtual QString ParametersForMonthInPeriodSpdBetweenPeriodsPast(bool IsPeriod, qint16 CurrentPeriodPast,
+    virtual QString ParametersForMonthInPeriodSpdBetweenPeriodsPast(bool IsPeriod, qint16 PeriodPast,
                                                                     qint16 &CurIndex, double CurCumSinCost,
                                                                     double CurCumSinCostWithInterest,
                                                                     const QString &StartDatePast,

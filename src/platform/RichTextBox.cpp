@@ -118,9 +118,9 @@ void RichTextBox::SyncFromWidget()
 
 QMimeData *RichTextBox::createMimeDataFromSelection() const
 {
-    auto *data = new QMimeData;
-    data->setText(SelText());
-    return data;
+    auto *mime = new QMimeData;
+    mime->setText(SelText());
+    return mime;
 }
 
 void RichTextBox::insertFromMimeData(const QMimeData *source)

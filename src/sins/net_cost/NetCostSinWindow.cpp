@@ -199,16 +199,16 @@ void NetCostSinWindow::LoadSinParametersPast()
     PricedSinWindow::LoadSinParametersPast();
 }
 
-void NetCostSinWindow::GetSinParametersFuture(qint16 CurrentPeriodFuture)
+void NetCostSinWindow::GetSinParametersFuture(qint16 PeriodFuture)
 {
-    PricedSinWindow::GetSinParametersFuture(CurrentPeriodFuture);
-    RestorePrices(true, CurrentPeriodFuture);
+    PricedSinWindow::GetSinParametersFuture(PeriodFuture);
+    RestorePrices(true, PeriodFuture);
 }
 
-void NetCostSinWindow::GetSinParametersPast(qint16 CurrentPeriodPast)
+void NetCostSinWindow::GetSinParametersPast(qint16 PeriodPast)
 {
-    PricedSinWindow::GetSinParametersPast(CurrentPeriodPast);
-    RestorePrices(false, CurrentPeriodPast);
+    PricedSinWindow::GetSinParametersPast(PeriodPast);
+    RestorePrices(false, PeriodPast);
 }
 
 // Both prices come back by amount. The reasonable list offers every price

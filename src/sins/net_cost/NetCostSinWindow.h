@@ -58,8 +58,8 @@ public:
     void LoadSinParametersFuture() override;
     void LoadSinParametersPast() override;
     // A restore also brings back the period's two prices.
-    void GetSinParametersFuture(qint16 CurrentPeriodFuture) override;
-    void GetSinParametersPast(qint16 CurrentPeriodPast) override;
+    void GetSinParametersFuture(qint16 PeriodFuture) override;
+    void GetSinParametersPast(qint16 PeriodPast) override;
 
     // ------------------------------------------------------------ month row
     // The count per day at the gross less the reasonable price of the month.

@@ -49,38 +49,38 @@ double PricedSinWindow::PricedCumulativeCostBetweenPeriod(bool future, const QSt
                            monthsBetween);
 }
 
-double PricedSinWindow::CostInPeriodFuture(qint16 CurrentPeriodFuture)
+double PricedSinWindow::CostInPeriodFuture(qint16 PeriodFuture)
 {
-    return PricedCostInPeriod(true, CurrentPeriodFuture);
+    return PricedCostInPeriod(true, PeriodFuture);
 }
 
-double PricedSinWindow::CostInPeriodPast(qint16 CurrentPeriodPast)
+double PricedSinWindow::CostInPeriodPast(qint16 PeriodPast)
 {
-    return PricedCostInPeriod(false, CurrentPeriodPast);
+    return PricedCostInPeriod(false, PeriodPast);
 }
 
-double PricedSinWindow::CumulativeCostInPeriodFuture(const QString &StartingCost, qint16 CurrentPeriodFuture,
+double PricedSinWindow::CumulativeCostInPeriodFuture(const QString &StartingCost, qint16 PeriodFuture,
                                                      const QString &CalculateToDate)
 {
-    return PricedCumulativeCostInPeriod(true, StartingCost, CurrentPeriodFuture, CalculateToDate);
+    return PricedCumulativeCostInPeriod(true, StartingCost, PeriodFuture, CalculateToDate);
 }
 
-double PricedSinWindow::CumulativeCostInPeriodPast(const QString &StartingCost, qint16 CurrentPeriodPast,
+double PricedSinWindow::CumulativeCostInPeriodPast(const QString &StartingCost, qint16 PeriodPast,
                                                    const QString &CalculateToDate)
 {
-    return PricedCumulativeCostInPeriod(false, StartingCost, CurrentPeriodPast, CalculateToDate);
+    return PricedCumulativeCostInPeriod(false, StartingCost, PeriodPast, CalculateToDate);
 }
 
-double PricedSinWindow::CumulativeCostBetweenPeriodFuture(const QString &StartingCost, qint16 CurrentPeriodFuture,
+double PricedSinWindow::CumulativeCostBetweenPeriodFuture(const QString &StartingCost, qint16 PeriodFuture,
                                                           const QString &StartDateFut, const QString &StopDateFut)
 {
-    return PricedCumulativeCostBetweenPeriod(true, StartingCost, CurrentPeriodFuture, StartDateFut, StopDateFut);
+    return PricedCumulativeCostBetweenPeriod(true, StartingCost, PeriodFuture, StartDateFut, StopDateFut);
 }
 
-double PricedSinWindow::CumulativeCostBetweenPeriodPast(const QString &StartingCost, qint16 CurrentPeriodPast,
+double PricedSinWindow::CumulativeCostBetweenPeriodPast(const QString &StartingCost, qint16 PeriodPast,
                                                         const QString &StartDatePast, const QString &StopDatePast)
 {
-    return PricedCumulativeCostBetweenPeriod(false, StartingCost, CurrentPeriodPast, StartDatePast, StopDatePast);
+    return PricedCumulativeCostBetweenPeriod(false, StartingCost, PeriodPast, StartDatePast, StopDatePast);
 }
 
 double PricedSinWindow::CostAfterLastPeriod(const QString &StartingCost, double InterestRate,

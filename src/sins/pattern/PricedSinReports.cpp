@@ -250,14 +250,14 @@ QString PricedSinWindow::PriceParameterLines(bool future, qint16 k)
 
 // ---------------------------------------------------------------- parameter blocks
 
-QString PricedSinWindow::ParametersInPeriodDocFuture(qint16 CurrentPeriodFuture)
+QString PricedSinWindow::ParametersInPeriodDocFuture(qint16 PeriodFuture)
 {
-    return ParameterBlock(true, CurrentPeriodFuture);
+    return ParameterBlock(true, PeriodFuture);
 }
 
-QString PricedSinWindow::ParametersInPeriodDocPast(qint16 CurrentPeriodPast)
+QString PricedSinWindow::ParametersInPeriodDocPast(qint16 PeriodPast)
 {
-    return ParameterBlock(false, CurrentPeriodPast);
+    return ParameterBlock(false, PeriodPast);
 }
 
 // ---------------------------------------------------------------- column header
@@ -281,63 +281,63 @@ QString PricedSinWindow::CsvText(bool TextInclude)
 
 // ---------------------------------------------------------------- month lines
 
-QString PricedSinWindow::ParametersForMonthInPeriodDocFuture(qint16 CurrentPeriodFuture, bool TextType,
+QString PricedSinWindow::ParametersForMonthInPeriodDocFuture(qint16 PeriodFuture, bool TextType,
                                                              qint16 &CurIndex, double CurCumSinCost,
                                                              double CurCumSinCostWithInterest)
 {
-    return PeriodMonthLines(true, Output::Document, CurrentPeriodFuture, TextType, CurIndex, {CurCumSinCost, CurCumSinCostWithInterest});
+    return PeriodMonthLines(true, Output::Document, PeriodFuture, TextType, CurIndex, {CurCumSinCost, CurCumSinCostWithInterest});
 }
 
-QString PricedSinWindow::ParametersForMonthInPeriodDocPast(qint16 CurrentPeriodPast, bool TextType, qint16 &CurIndex,
+QString PricedSinWindow::ParametersForMonthInPeriodDocPast(qint16 PeriodPast, bool TextType, qint16 &CurIndex,
                                                            double CurCumSinCost, double CurCumSinCostWithInterest)
 {
-    return PeriodMonthLines(false, Output::Document, CurrentPeriodPast, TextType, CurIndex, {CurCumSinCost, CurCumSinCostWithInterest});
+    return PeriodMonthLines(false, Output::Document, PeriodPast, TextType, CurIndex, {CurCumSinCost, CurCumSinCostWithInterest});
 }
 
-QString PricedSinWindow::ParametersForMonthInPeriodSpdFuture(qint16 CurrentPeriodFuture, qint16 &CurIndex,
+QString PricedSinWindow::ParametersForMonthInPeriodSpdFuture(qint16 PeriodFuture, qint16 &CurIndex,
                                                              double CurCumSinCost, double CurCumSinCostWithInterest)
 {
-    PeriodMonthLines(true, Output::Grid, CurrentPeriodFuture, false, CurIndex, {CurCumSinCost, CurCumSinCostWithInterest});
+    PeriodMonthLines(true, Output::Grid, PeriodFuture, false, CurIndex, {CurCumSinCost, CurCumSinCostWithInterest});
     return QString();
 }
 
-QString PricedSinWindow::ParametersForMonthInPeriodSpdPast(qint16 CurrentPeriodPast, qint16 &CurIndex,
+QString PricedSinWindow::ParametersForMonthInPeriodSpdPast(qint16 PeriodPast, qint16 &CurIndex,
                                                            double CurCumSinCost, double CurCumSinCostWithInterest)
 {
-    PeriodMonthLines(false, Output::Grid, CurrentPeriodPast, false, CurIndex, {CurCumSinCost, CurCumSinCostWithInterest});
+    PeriodMonthLines(false, Output::Grid, PeriodPast, false, CurIndex, {CurCumSinCost, CurCumSinCostWithInterest});
     return QString();
 }
 
 QString PricedSinWindow::ParametersForMonthInPeriodDocBetweenPeriodsFuture(
-    bool IsPeriod, qint16 CurrentPeriodFuture, bool TextType, qint16 &CurIndex, double CurCumSinCost,
+    bool IsPeriod, qint16 PeriodFuture, bool TextType, qint16 &CurIndex, double CurCumSinCost,
     double CurCumSinCostWithInterest, const QString &StartDateFut, const QString &StopDateFut)
 {
-    return StretchMonthLines(true, Output::Document, IsPeriod, CurrentPeriodFuture, TextType, CurIndex,
+    return StretchMonthLines(true, Output::Document, IsPeriod, PeriodFuture, TextType, CurIndex,
                              {CurCumSinCost, CurCumSinCostWithInterest}, StartDateFut, StopDateFut);
 }
 
 QString PricedSinWindow::ParametersForMonthInPeriodDocBetweenPeriodsPast(
-    bool IsPeriod, qint16 CurrentPeriodPast, bool TextType, qint16 &CurIndex, double CurCumSinCost,
+    bool IsPeriod, qint16 PeriodPast, bool TextType, qint16 &CurIndex, double CurCumSinCost,
     double CurCumSinCostWithInterest, const QString &StartDatePast, const QString &StopDatePast)
 {
-    return StretchMonthLines(false, Output::Document, IsPeriod, CurrentPeriodPast, TextType, CurIndex,
+    return StretchMonthLines(false, Output::Document, IsPeriod, PeriodPast, TextType, CurIndex,
                              {CurCumSinCost, CurCumSinCostWithInterest}, StartDatePast, StopDatePast);
 }
 
 QString PricedSinWindow::ParametersForMonthInPeriodSpdBetweenPeriodsFuture(
-    bool IsPeriod, qint16 CurrentPeriodFuture, qint16 &CurIndex, double CurCumSinCost,
+    bool IsPeriod, qint16 PeriodFuture, qint16 &CurIndex, double CurCumSinCost,
     double CurCumSinCostWithInterest, const QString &StartDateFut, const QString &StopDateFut)
 {
-    StretchMonthLines(true, Output::Grid, IsPeriod, CurrentPeriodFuture, false, CurIndex,
+    StretchMonthLines(true, Output::Grid, IsPeriod, PeriodFuture, false, CurIndex,
                              {CurCumSinCost, CurCumSinCostWithInterest}, StartDateFut, StopDateFut);
     return QString();
 }
 
 QString PricedSinWindow::ParametersForMonthInPeriodSpdBetweenPeriodsPast(
-    bool IsPeriod, qint16 CurrentPeriodPast, qint16 &CurIndex, double CurCumSinCost,
+    bool IsPeriod, qint16 PeriodPast, qint16 &CurIndex, double CurCumSinCost,
     double CurCumSinCostWithInterest, const QString &StartDatePast, const QString &StopDatePast)
 {
-    StretchMonthLines(false, Output::Grid, IsPeriod, CurrentPeriodPast, false, CurIndex,
+    StretchMonthLines(false, Output::Grid, IsPeriod, PeriodPast, false, CurIndex,
                              {CurCumSinCost, CurCumSinCostWithInterest}, StartDatePast, StopDatePast);
     return QString();
 }

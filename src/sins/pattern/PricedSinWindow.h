@@ -173,56 +173,56 @@ public:
     void LoadSinParametersInitialFuture() override;
     void LoadSinParametersFuture() override { LoadPricedParameters(true); }
     void LoadSinParametersPast() override { LoadPricedParameters(false); }
-    void LabelMakerSinPast(qint16 CurrentPeriodPast) override { LabelMakerPriced(false, CurrentPeriodPast); }
-    void LabelMakerSinFut(qint16 CurrentPeriodFuture) override { LabelMakerPriced(true, CurrentPeriodFuture); }
+    void LabelMakerSinPast(qint16 PeriodPast) override { LabelMakerPriced(false, PeriodPast); }
+    void LabelMakerSinFut(qint16 PeriodFuture) override { LabelMakerPriced(true, PeriodFuture); }
     void SetPeriodParametersSinPast(const QString &Period) override { SetPeriodParametersPriced(false, Period); }
     void SetPeriodParametersSinFuture(const QString &Period) override { SetPeriodParametersPriced(true, Period); }
-    void SetSinParametersFuture(qint16 CurrentPeriodFuture) override { SetPricedParameters(true, CurrentPeriodFuture); }
-    void SetSinParametersPast(qint16 CurrentPeriodPast) override { SetPricedParameters(false, CurrentPeriodPast); }
-    void GetSinParametersFuture(qint16 CurrentPeriodFuture) override { GetPricedParameters(true, CurrentPeriodFuture); }
-    void GetSinParametersPast(qint16 CurrentPeriodPast) override { GetPricedParameters(false, CurrentPeriodPast); }
+    void SetSinParametersFuture(qint16 PeriodFuture) override { SetPricedParameters(true, PeriodFuture); }
+    void SetSinParametersPast(qint16 PeriodPast) override { SetPricedParameters(false, PeriodPast); }
+    void GetSinParametersFuture(qint16 PeriodFuture) override { GetPricedParameters(true, PeriodFuture); }
+    void GetSinParametersPast(qint16 PeriodPast) override { GetPricedParameters(false, PeriodPast); }
 
     // ------------------------------------------------------------ cost model
-    double CostInPeriodFuture(qint16 CurrentPeriodFuture) override;
-    double CumulativeCostInPeriodFuture(const QString &StartingCost, qint16 CurrentPeriodFuture,
+    double CostInPeriodFuture(qint16 PeriodFuture) override;
+    double CumulativeCostInPeriodFuture(const QString &StartingCost, qint16 PeriodFuture,
                                         const QString &CalculateToDate) override;
-    double CumulativeCostBetweenPeriodFuture(const QString &StartingCost, qint16 CurrentPeriodFuture,
+    double CumulativeCostBetweenPeriodFuture(const QString &StartingCost, qint16 PeriodFuture,
                                              const QString &StartDateFut, const QString &StopDateFut) override;
-    double CostInPeriodPast(qint16 CurrentPeriodPast) override;
-    double CumulativeCostInPeriodPast(const QString &StartingCost, qint16 CurrentPeriodPast,
+    double CostInPeriodPast(qint16 PeriodPast) override;
+    double CumulativeCostInPeriodPast(const QString &StartingCost, qint16 PeriodPast,
                                       const QString &CalculateToDate) override;
-    double CumulativeCostBetweenPeriodPast(const QString &StartingCost, qint16 CurrentPeriodPast,
+    double CumulativeCostBetweenPeriodPast(const QString &StartingCost, qint16 PeriodPast,
                                            const QString &StartDatePast, const QString &StopDatePast) override;
     double CostAfterLastPeriod(const QString &StartingCost, double InterestRate, const QString &StartDatePast,
                                const QString &StopDatePast) override;
 
     // ------------------------------------------------------------ report texts
-    QString ParametersInPeriodDocFuture(qint16 CurrentPeriodFuture) override;
-    QString ParametersInPeriodDocPast(qint16 CurrentPeriodPast) override;
-    QString ParametersForMonthInPeriodDocFuture(qint16 CurrentPeriodFuture, bool TextType, qint16 &CurIndex,
+    QString ParametersInPeriodDocFuture(qint16 PeriodFuture) override;
+    QString ParametersInPeriodDocPast(qint16 PeriodPast) override;
+    QString ParametersForMonthInPeriodDocFuture(qint16 PeriodFuture, bool TextType, qint16 &CurIndex,
                                                 double CurCumSinCost, double CurCumSinCostWithInterest) override;
-    QString ParametersForMonthInPeriodDocPast(qint16 CurrentPeriodPast, bool TextType, qint16 &CurIndex,
+    QString ParametersForMonthInPeriodDocPast(qint16 PeriodPast, bool TextType, qint16 &CurIndex,
                                               double CurCumSinCost, double CurCumSinCostWithInterest) override;
-    QString ParametersForMonthInPeriodDocBetweenPeriodsFuture(bool IsPeriod, qint16 CurrentPeriodFuture, bool TextType,
+    QString ParametersForMonthInPeriodDocBetweenPeriodsFuture(bool IsPeriod, qint16 PeriodFuture, bool TextType,
                                                               qint16 &CurIndex, double CurCumSinCost,
                                                               double CurCumSinCostWithInterest,
                                                               const QString &StartDateFut,
                                                               const QString &StopDateFut) override;
-    QString ParametersForMonthInPeriodDocBetweenPeriodsPast(bool IsPeriod, qint16 CurrentPeriodPast, bool TextType,
+    QString ParametersForMonthInPeriodDocBetweenPeriodsPast(bool IsPeriod, qint16 PeriodPast, bool TextType,
                                                             qint16 &CurIndex, double CurCumSinCost,
                                                             double CurCumSinCostWithInterest,
                                                             const QString &StartDatePast,
                                                             const QString &StopDatePast) override;
-    QString ParametersForMonthInPeriodSpdFuture(qint16 CurrentPeriodFuture, qint16 &CurIndex, double CurCumSinCost,
+    QString ParametersForMonthInPeriodSpdFuture(qint16 PeriodFuture, qint16 &CurIndex, double CurCumSinCost,
                                                 double CurCumSinCostWithInterest) override;
-    QString ParametersForMonthInPeriodSpdPast(qint16 CurrentPeriodPast, qint16 &CurIndex, double CurCumSinCost,
+    QString ParametersForMonthInPeriodSpdPast(qint16 PeriodPast, qint16 &CurIndex, double CurCumSinCost,
                                               double CurCumSinCostWithInterest) override;
-    QString ParametersForMonthInPeriodSpdBetweenPeriodsFuture(bool IsPeriod, qint16 CurrentPeriodFuture,
+    QString ParametersForMonthInPeriodSpdBetweenPeriodsFuture(bool IsPeriod, qint16 PeriodFuture,
                                                               qint16 &CurIndex, double CurCumSinCost,
                                                               double CurCumSinCostWithInterest,
                                                               const QString &StartDateFut,
                                                               const QString &StopDateFut) override;
-    QString ParametersForMonthInPeriodSpdBetweenPeriodsPast(bool IsPeriod, qint16 CurrentPeriodPast, qint16 &CurIndex,
+    QString ParametersForMonthInPeriodSpdBetweenPeriodsPast(bool IsPeriod, qint16 PeriodPast, qint16 &CurIndex,
                                                             double CurCumSinCost, double CurCumSinCostWithInterest,
                                                             const QString &StartDatePast,
                                                             const QString &StopDatePast) override;
