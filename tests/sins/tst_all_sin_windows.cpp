@@ -2,9 +2,33 @@
 // its three tabs and the TOTAL frame captioned as its design has it.
 #include <QtTest>
 
+#include "../shell/ShellFixture.h"
+#include "SinWindowDriver.h"
 #include "platform/Controls.h"
 #include "sins/SinWindows.h"
 #include "sins/smoking/SinWindow.h"
+
+namespace {
+
+void IgnoreMessage(const QString &, const QString &) {}
+
+const char *const SinNames[] = {"smoking", "drinking", "gambling", "coffee", "water", "jail",
+                                "drugs", "laziness", "soliciting", "tobacco", "internet", "shopping"};
+
+// The ten report buttons of a window that are enabled, by name.
+QStringList EnabledReportButtons(SinWindow *w)
+{
+    QStringList on;
+    for (QPushButton *b : {w->cmdAdvResultsDocPast, w->cmdAdvResultsSpdPast, w->cmdAdvResultsDocSummaryPast,
+                           w->cmdAdvResultsSpdSummaryPast, w->cmdAdvResultsDocFut, w->cmdAdvResultsSpdFut,
+                           w->cmdAdvResultsDocSummaryFut, w->cmdAdvResultsSpdSummaryFut,
+                           w->cmdAdvResultsDocSummaryTot, w->cmdAdvResultsSpdSummaryTot})
+        if (Platform::Enabled(b))
+            on << b->objectName();
+    return on;
+}
+
+} // namespace
 
 class TestAllSinWindows : public QObject {
     Q_OBJECT
@@ -69,6 +93,38 @@ private slots:
         QCoreApplication::sendEvent(w->comInflationRateFutureDateTot, &focus);
         QVERIFY(Platform::Enabled(w->cmdCumulativeFutureDateTot));
         QCOMPARE(Platform::Enabled(w->cmdSetPeriodParamsFut), futureSetEnabled);
+    }
+
+    // A new window offers no report; a PAST Set enables the PAST tab's four
+    // buttons and the two of the TOTAL tab's (Past + Future) row, and the
+    // FUTURE tab's stay off also once that tab has been opened.
+    void reportButtonsAtCreation_data()
+    {
+        QTest::addColumn<int>("sin");
+        for (int sin = 0; sin < 12; ++sin)
+            QTest::newRow(SinNames[sin]) << sin;
+    }
+
+    void reportButtonsAtCreation()
+    {
+        QFETCH(int, sin);
+        SinWindowDriver::StartTestRun(IgnoreMessage);
+        SmokingWindow *smoking = ShellFixture::StartProgram();
+        auto end = qScopeGuard([] { ShellFixture::EndProgram(); });
+        SinWindowDriver::WindowUnderTest u;
+        u.OpenSin(smoking, sin);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(EnabledReportButtons(u.window), QStringList());
+        u.ClickTab(2);
+        QCOMPARE(EnabledReportButtons(u.window), QStringList());
+        u.ClickTab(0);
+        u.Click(u.window->cmdSetPeriodParamsPast);
+        u.ClickTab(1);
+        QCOMPARE(EnabledReportButtons(u.window),
+                 QStringList({"cmdAdvResultsDocPast", "cmdAdvResultsSpdPast", "cmdAdvResultsDocSummaryPast",
+                              "cmdAdvResultsSpdSummaryPast", "cmdAdvResultsDocSummaryTot",
+                              "cmdAdvResultsSpdSummaryTot"}));
     }
 
     // A double-click on any of the three panels uncovers the hidden credit button.
