@@ -72,14 +72,16 @@ private slots:
         QCOMPARE(SinWindowFor(sin), w); // one instance, reused
     }
 
-    // The TOTAL tab's combos enable Update; the soliciting window's also make
-    // its FUTURE period settable again.
+    // The TOTAL tab's combos enable Update; those of the soliciting, coffee,
+    // water, gambling, internet and shopping windows also make the FUTURE
+    // period settable again.
     void totalCombosFocus_data()
     {
         QTest::addColumn<int>("sin");
         QTest::addColumn<bool>("futureSetEnabled");
-        QTest::newRow("drinking") << 1 << false;
-        QTest::newRow("soliciting") << 8 << true;
+        const bool futureSet[12] = {false, false, true, true, true, false, false, false, true, false, true, true};
+        for (int sin = 0; sin < 12; ++sin)
+            QTest::newRow(SinNames[sin]) << sin << futureSet[sin];
     }
 
     void totalCombosFocus()

@@ -10,6 +10,7 @@ SinInfo InterringInfo()
     SinInfo i{10, QStringLiteral("Interring"), QStringLiteral("Internet"), QStringLiteral("frmZoI1"),
               QStringLiteral("Jorvallis"), QStringLiteral("Internet Subs"), QStringLiteral("Internet Sub")};
     i.HasCreditButtons = true;
+    i.TotalCombosEnableFutureSet = true;
     return i;
 }
 

@@ -10,6 +10,7 @@ SinInfo ShoppingInfo()
               QStringLiteral("Wendravel"), QStringLiteral("Shopping"), QStringLiteral("Shopping")};
     // "Shopping  Results - ...": the results windows' word is not the frames' noun.
     i.ResultsWord = QStringLiteral("Shopping ");
+    i.TotalCombosEnableFutureSet = true;
     return i;
 }
 
