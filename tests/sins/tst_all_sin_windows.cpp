@@ -97,6 +97,70 @@ private slots:
         QCOMPARE(Platform::Enabled(w->cmdSetPeriodParamsFut), futureSetEnabled);
     }
 
+    // Every window names its own controls as its design does: the switch
+    // window, the tool-tips and the combined results find them by name.
+    // Names ending in Past or Fut come in both; one control each.
+    void controlNames_data()
+    {
+        QTest::addColumn<int>("sin");
+        QTest::addColumn<QStringList>("twins");
+        QTest::addColumn<QStringList>("single");
+        QTest::newRow("smoking") << 0
+            << QStringList{"lblSmokesPerDay", "lblCigCost", "lblCigPercentIncrease", "comPacksPerDay", "comCigsPerDay",
+                           "OptPacksPerDay", "OptCigsPerDay", "OptCigPercentCostIncrease",
+                           "OptCigInitialFinalCostIncrease", "frmEnabledDisabledPeriod(1)", "optTimePeriod(4)"}
+            << QStringList{"SSFrame1", "frmSummaryPast", "frmSummaryfut", "frmSummarytot", "SSTab_PastFutureSwitch"};
+        QTest::newRow("drinking") << 1
+            << QStringList{"lblDrinksPerDay", "lblDrinkCost", "lblDrinkPercentIncrease", "frmEnableDisableDrinking"}
+            << QStringList{"frmSetTimeDrinkingPeriod", "SSFrame1"};
+        QTest::newRow("gambling") << 2
+            << QStringList{"lblGamblePercentIncrease", "frmEnableDisable", "comCostof", "lblCostOf"}
+            << QStringList{"frmSetTimeGamblingPeriod", "SSFrame1"};
+        QTest::newRow("coffee") << 3
+            << QStringList{"lblCoffeesPerDay", "lblCoffeeCost", "lblCoffeePercentIncrease", "frmEnableDisableCoffeeing",
+                           "comPerPeriod", "comSubCost"}
+            << QStringList{"frmSetTimeCoffeeingPeriod", "SSFrame1"};
+        QTest::newRow("water") << 4
+            << QStringList{"lblWatersPerDay", "lblWaterCost", "lblWaterPercentIncrease", "frmEnableDisableWatering"}
+            << QStringList{"frmSetTimeWateringPeriod"};
+        QTest::newRow("jail") << 5 << QStringList{"lblJailPercentIncrease", "frmEnableDisable"}
+                              << QStringList{"frmSetTimeJailingPeriod"};
+        QTest::newRow("drugs") << 6 << QStringList{"lblDrugPercentIncrease", "frmEnableDisable"}
+                               << QStringList{"frmSetTimeDruggingPeriod"};
+        QTest::newRow("laziness") << 7 << QStringList{"lblSlothPercentIncrease", "frmEnableDisable"}
+                                  << QStringList{"frmSetTimeSlothingPeriod", "Label5"};
+        QTest::newRow("soliciting") << 8
+            << QStringList{"lblSolicitesPerDay", "lblSoliciteCost", "lblSolicitePercentIncrease",
+                           "frmEnableDisableSoliciting"}
+            << QStringList{"frmSetTimeSolicitingPeriod"};
+        QTest::newRow("tobacco") << 9 << QStringList{"lblTobaccoPercentIncrease", "frmEnableDisable"}
+                                 << QStringList{"frmSetTimeTobaccoingPeriod", "lblResultsFutTotal"};
+        QTest::newRow("internet") << 10 << QStringList{"lblInternetPercentIncrease", "frmEnableDisable"}
+                                  << QStringList{"frmSetTimeInterringPeriod", "cmdRevealDeveloper", "cmdRestoreProgram"};
+        QTest::newRow("shopping") << 11 << QStringList{"lblShopPercentIncrease", "frmEnableDisableShopping"}
+                                  << QStringList{"frmSetTimeShoppingPeriod"};
+    }
+
+    void controlNames()
+    {
+        QFETCH(int, sin);
+        QFETCH(QStringList, twins);
+        QFETCH(QStringList, single);
+        SinWindow *w = SinWindowFor(sin);
+        QStringList names = single;
+        for (const QString &name : twins) {
+            const int index = name.indexOf(u'(');
+            const QString base = index < 0 ? name : name.left(index);
+            const QString rest = index < 0 ? QString() : name.mid(index);
+            names << base + "Past" + rest << base + "Fut" + rest;
+        }
+        QStringList wrong;
+        for (const QString &name : names)
+            if (w->findChildren<QObject *>(name).size() != 1)
+                wrong << name;
+        QCOMPARE(wrong, QStringList());
+    }
+
     // A new window offers no report; a PAST Set enables the PAST tab's four
     // buttons and the two of the TOTAL tab's (Past + Future) row, and the
     // FUTURE tab's stay off also once that tab has been opened.

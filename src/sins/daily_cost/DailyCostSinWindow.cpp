@@ -1,6 +1,7 @@
 #include "sins/daily_cost/DailyCostSinWindow.h"
 
 #include "shared/Money.h"
+#include "sins/daily_cost/DailyCostHelpers.h"
 
 using namespace ZoS_General;
 
@@ -85,6 +86,9 @@ std::array<DailyHeaderLine, 5> DailyCostHeader(const DailyHeaderCell &line1Cell4
 DailyCostSinWindow::DailyCostSinWindow(const SinInfo &info, const DailyCostSinDesign &design)
     : PricedSinWindow(info, PricedDesignFor(design)), m_daily(design)
 {
+    // The on/off frames of the daily-cost windows carry no sin in their names
+    // (the shopping window names its own).
+    NameEnableDisableFrames(*this, QStringLiteral("frmEnableDisable"));
     for (bool future : {false, true}) {
         const QString &caption = m_daily.EnableDisableFrame[future ? 1 : 0];
         if (caption.isEmpty())

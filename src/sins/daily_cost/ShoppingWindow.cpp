@@ -45,4 +45,7 @@ DailyCostSinDesign ShoppingDesign()
 
 } // namespace
 
-ShoppingWindow::ShoppingWindow() : DailyCostSinWindow(ShoppingInfo(), ShoppingDesign()) {}
+ShoppingWindow::ShoppingWindow() : DailyCostSinWindow(ShoppingInfo(), ShoppingDesign())
+{
+    NameEnableDisableFrames(*this, QStringLiteral("frmEnableDisableShopping"));
+}
