@@ -34,6 +34,7 @@ PricedSinDesign PricedDesignFor(const DailyCostSinDesign &d)
     s.CountLabelName = QStringLiteral("lblCostOf");
     s.CountCaption = d.AmountCaption;
     s.StartUnit = d.PerMonthFirst ? 1 : 0;
+    s.LoadKeepsUnit = true;
     s.CountMoneyPattern = QStringLiteral("$0");
 
     s.PriceMode = false;
