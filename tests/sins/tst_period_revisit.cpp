@@ -3,6 +3,7 @@
 // The user sets period 1, visits period 2 and comes back: the lists show the
 // stored start and stop and hold them; Set again changes nothing. Then period
 // 1 is set again with an earlier stop, and period 2 starts the month after it.
+// Opening a list (which rebuilds both) keeps the months shown.
 // The present month is March 2008.
 #include <QtTest>
 
@@ -112,6 +113,10 @@ private slots:
         u.Click(t.optTimePeriod[1]);
         QVERIFY2(ShowsHeld(t.comStart, start), qPrintable(ListSummary(t.comStart)));
         QVERIFY2(ShowsHeld(t.comStop, stop), qPrintable(ListSummary(t.comStop)));
+        // Opening the lists, which rebuilds them, keeps the months too.
+        Choose("comStart" + S, start);
+        Choose("comStop" + S, stop);
+        QVERIFY2(ShowsHeld(t.comStart, start), qPrintable(ListSummary(t.comStart)));
         u.Click(t.cmdSetPeriodParams);
         QCOMPARE(Shown(t, 1), set);
 
