@@ -118,7 +118,12 @@ private:
     int m_previous = -1;
 };
 
+// What a message box quotes of a text the user typed: at most its first 40
+// characters, then "…".
+QString QuotedInput(const QString &typed);
+
 // Message box with an OK button only; the application's title when none is given.
+// Every message box fits the screen: long lines are broken, a long prompt is cut.
 void MsgBox(const QString &prompt, const QString &title = QString(), QWidget *parent = nullptr);
 
 // Tests install a hook to read message boxes instead of showing them.

@@ -289,7 +289,7 @@ void PricedSinWindow::ShowDefaultUnitAndPriceMode(bool future)
 {
     PeriodTab &t = TabOf(future);
     PricedInputs &in = PricedInputsOf(future);
-    const int unit = m_design.StartUnit;
+    const int unit = m_design.LoadKeepsUnit ? in.UnitShown() : m_design.StartUnit;
     in.UnitOption[unit]->SetValue(true);
     // Selecting the yearly percentage runs its click, which captions the lists
     // for that mode; the load then shows the captions as first designed.
