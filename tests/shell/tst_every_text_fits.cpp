@@ -236,35 +236,12 @@ class TestEveryTextFits : public QObject, WindowUnderTest {
 
     SmokingWindow *smoking = nullptr;
 
-    void Choose(const QString &combo, const QString &entry)
-    {
-        Platform::ComboBox *c = Combo(combo);
-        c->setFocus(Qt::MouseFocusReason);
-        Pick(combo, entry);
-    }
-
-    // A past period Jan .. Mar 2008 and a future one in Apr 2008, so that the
-    // period captions carry their dates and the result boxes their amounts.
-    void SetPeriods()
-    {
-        ClickTab(0);
-        Choose("comStartPast", "Mar - 2008");
-        Choose("comStopPast", "Mar - 2008");
-        Click("optFineDateStartPast");
-        Choose("comStartPast", "Jan - 2008");
-        Click("cmdSetPeriodParamsPast");
-        ClickTab(1);
-        Choose("comStartFut", "Apr - 2008");
-        Choose("comStopFut", "Apr - 2008");
-        Click("cmdSetPeriodParamsFut");
-        QVERIFY2(g_messages.isEmpty(), qPrintable(g_messages.join(u'\n')));
-    }
-
     void OpenSinWithPeriods(int sin)
     {
         if (sin != 0)
             OpenSin(smoking, sin);
-        SetPeriods();
+        SetPastAndFuturePeriods();
+        QVERIFY2(g_messages.isEmpty(), qPrintable(g_messages.join(u'\n')));
     }
 
     static void SinRows()
