@@ -1,6 +1,7 @@
 #include "platform/Grid.h"
 
 #include <QHeaderView>
+#include <QSet>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <cmath>
@@ -297,12 +298,29 @@ void Grid::FitToContents()
     const int gridLine = showGrid() ? 1 : 0;
     const QFontMetrics cellMetrics = fontMetrics();
     const QFontMetrics titleMetrics = header->fontMetrics();
+    // Where the ten digits are equally wide (as in the program's font), a
+    // column's texts are measured once per shape ("$0,000.00"), not per cell.
+    bool digitsAlike = true;
+    for (char16_t d = u'1'; d <= u'9'; ++d)
+        digitsAlike = digitsAlike && cellMetrics.horizontalAdvance(QChar(d)) == cellMetrics.horizontalAdvance(u'0');
     int titlesHeight = 0;
     for (int c = 0; c < columnCount(); ++c) {
         int widest = 0;
-        for (int r = 0; r < rowCount(); ++r)
-            if (const QTableWidgetItem *cell = item(r, c))
-                widest = std::max(widest, cellMetrics.horizontalAdvance(ShownText(cell->text())));
+        QSet<QString> measured;
+        for (int r = 0; r < rowCount(); ++r) {
+            const QTableWidgetItem *cell = item(r, c);
+            if (!cell)
+                continue;
+            QString shape = ShownText(cell->text());
+            if (digitsAlike)
+                for (QChar &ch : shape)
+                    if (ch >= u'1' && ch <= u'9')
+                        ch = u'0';
+            if (!measured.contains(shape)) {
+                widest = std::max(widest, cellMetrics.horizontalAdvance(shape));
+                measured.insert(shape);
+            }
+        }
         int needed = widest + 2 * textMargin + gridLine;
         const QString title = m_fixedRows == 1 ? HeaderText(c) : QString();
         for (const QString &word : title.split(u' ', Qt::SkipEmptyParts))

@@ -155,6 +155,8 @@ private slots:
         SmokingWindow *smoking = ShellFixture::StartProgram();
         window = smoking;
         QVERIFY(QTest::qWaitForWindowExposed(smoking));
+        smoking->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(smoking));
         if (sin != 0)
             OpenSin(smoking, sin);
         SetPastAndFuturePeriods();
