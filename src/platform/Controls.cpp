@@ -87,6 +87,28 @@ QColor ColorFromValue(int value)
     return QColor(value & 0xff, (value >> 8) & 0xff, (value >> 16) & 0xff);
 }
 
+QFont ProgramFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(ProgramFontPoints);
+    return font;
+}
+
+namespace {
+
+// Runs when the application object is made, before any window exists.
+void UseProgramFont()
+{
+    if (qobject_cast<QApplication *>(QCoreApplication::instance()))
+        QApplication::setFont(ProgramFont());
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(UseProgramFont)
+
 // ---------------------------------------------------------------- ComboBox
 
 ComboBox::ComboBox(QWidget *parent, bool editable) : QComboBox(parent)
