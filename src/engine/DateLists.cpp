@@ -171,9 +171,12 @@ void RebuildDateLists(SinWindow *form, bool future, bool startFocused)
             buildStart();
         }
 
-        const int startAt = FindEntry(tab.comStart, S);
+        // A month picked from a monthly list stays shown when a yearly list
+        // around it lacks it: it is put in its place instead of being
+        // replaced by another month the user never chose.
+        const int startAt = HoldMonth(tab.comStart, S, false);
         ShowEntry(tab.comStart, startAt >= 0 ? startAt : 0);
-        const int stopAt = FindEntry(tab.comStop, T);
+        const int stopAt = HoldMonth(tab.comStop, T, false);
         ShowEntry(tab.comStop, stopAt >= 0 ? stopAt : tab.comStop->ListCount() - 1);
     } catch (const std::exception &) {
         Platform::MsgBox(RebuildFailedMessage);
@@ -198,6 +201,12 @@ void SeedNewPeriodDates(SinWindow *form, bool future, qint16 period, qint16 sinT
         seed = future ? MonthAfterPresentLabel() : AddYears(PresentMonthLabel(), -90);
     }
     top = future ? AddYears(MonthAfterPresentLabel(), 75) : PresentMonthLabel();
+    // Fresh yearly lists: stored with the period as its yearly bounds, even
+    // when a monthly list was chosen on the period shown before.
+    tab.optCourseDateStart->SetValue(true);
+    tab.optCourseDateStop->SetValue(true);
+    tab.optFineDateStart->SetValue(false);
+    tab.optFineDateStop->SetValue(false);
     FillDateCombo(true, tab.comStart, seed, top, 12);
     FillDateCombo(true, tab.comStop, seed, top, 12);
     tab.comStart->SetText(seed);

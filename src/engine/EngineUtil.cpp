@@ -76,6 +76,26 @@ void ShowEntry(Platform::ComboBox *combo, int i)
         combo->setEditText(combo->List(i));
 }
 
+int HoldMonth(Platform::ComboBox *combo, const QString &month, bool beyondEnds)
+{
+    const int found = FindEntry(combo, month);
+    const int count = combo->ListCount();
+    if (found >= 0 || count == 0 || !IsMonthLabel(month))
+        return found;
+    const int m = MonthIndex(month);
+    const int first = MonthIndex(combo->List(0));
+    const int last = MonthIndex(combo->List(count - 1));
+    const bool ascending = first <= last;
+    if (!beyondEnds && (m < qMin(first, last) || m > qMax(first, last)))
+        return -1;
+    int position = 0;
+    while (position < count &&
+           (ascending ? MonthIndex(combo->List(position)) < m : MonthIndex(combo->List(position)) > m))
+        ++position;
+    combo->AddItem(month, position);
+    return position;
+}
+
 QString MoneyText(double value)
 {
     return FormatMoney(value, QStringLiteral("$#,###,##0"));

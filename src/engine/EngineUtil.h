@@ -33,6 +33,11 @@ QString ListEntry(const Platform::ComboBox *combo, int i);
 int FindEntry(const Platform::ComboBox *combo, const QString &text);
 // Shows entry i (the list's Text becomes that entry).
 void ShowEntry(Platform::ComboBox *combo, int i);
+// The position of a month in a list of months in order, the month inserted
+// where it belongs when the list lacks it: between the list's ends always,
+// beyond them only when beyondEnds is true. -1 when it is not held (or is no
+// month).
+int HoldMonth(Platform::ComboBox *combo, const QString &month, bool beyondEnds);
 
 // ---- money texts of the result boxes
 QString MoneyText(double value);                    // "$#,###,##0"

@@ -24,6 +24,19 @@ void SelectCourseLists(PeriodTab &tab)
     tab.optFineDateStop->SetValue(false);
 }
 
+// A month picked in a monthly list may lie outside the yearly bounds stored
+// before; the bounds are widened to hold it, so that the period restored
+// later shows the month it was set with.
+void CoverMonth(QString &first, QString &last, const QString &month)
+{
+    if (!IsMonthLabel(month) || !IsMonthLabel(first) || !IsMonthLabel(last))
+        return;
+    if (MonthIndex(month) < MonthIndex(first))
+        first = month;
+    if (MonthIndex(month) > MonthIndex(last))
+        last = month;
+}
+
 void SavePeriodParameters(SinWindow *form, bool future, qint16 Period, qint16 SinTab)
 {
     PeriodTab &tab = form->TabOf(future);
@@ -37,10 +50,14 @@ void SavePeriodParameters(SinWindow *form, bool future, qint16 Period, qint16 Si
     if (tab.optCourseDateStart->Value() && tab.comStart->ListCount() > 0) {
         StartListFirst[k][t] = tab.comStart->List(0);
         StartListLast[k][t] = tab.comStart->List(tab.comStart->ListCount() - 1);
+    } else {
+        CoverMonth(StartListFirst[k][t], StartListLast[k][t], PeriodStartDate[k][t]);
     }
     if (tab.optCourseDateStop->Value() && tab.comStop->ListCount() > 0) {
         StopListFirst[k][t] = tab.comStop->List(0);
         StopListLast[k][t] = tab.comStop->List(tab.comStop->ListCount() - 1);
+    } else {
+        CoverMonth(StopListFirst[k][t], StopListLast[k][t], PeriodStopDate[k][t]);
     }
     SelectCourseLists(tab);
     PeriodPercentIncrease[k][t] = tab.comPercentIncrease->Text();
@@ -61,37 +78,6 @@ void FillYearly(bool future, ComboBox *combo, const QString &first, const QStrin
     }
 }
 
-// Shows the stored month in a list that does not hold it: inserted in order
-// when it lies within the list's range, else the nearest end of the list.
-// A stored text that is no month shows the entry at `fallback`.
-void ShowStoredMonth(ComboBox *combo, const QString &stored, int fallback)
-{
-    const int count = combo->ListCount();
-    if (!IsMonthLabel(stored) || count == 0) {
-        if (count == 0)
-            combo->AddItem(stored);
-        ShowEntry(combo, qBound(0, fallback, combo->ListCount() - 1));
-        return;
-    }
-    const int month = MonthIndex(stored);
-    const bool ascending = MonthIndex(combo->List(0)) <= MonthIndex(combo->List(count - 1));
-    const int lowEnd = ascending ? 0 : count - 1;
-    const int highEnd = ascending ? count - 1 : 0;
-    if (month < MonthIndex(combo->List(lowEnd))) {
-        ShowEntry(combo, lowEnd);
-        return;
-    }
-    if (month > MonthIndex(combo->List(highEnd))) {
-        ShowEntry(combo, highEnd);
-        return;
-    }
-    int position = 0;
-    while (position < count && MonthIndex(combo->List(position)) < month)
-        ++position;
-    combo->AddItem(stored, position);
-    ShowEntry(combo, position);
-}
-
 void RestorePeriodParameters(SinWindow *form, bool future, qint16 Period, qint16 SinTab)
 {
     PeriodTab &tab = form->TabOf(future);
@@ -101,18 +87,15 @@ void RestorePeriodParameters(SinWindow *form, bool future, qint16 Period, qint16
     FillYearly(future, tab.comStart, StartListFirst[k][t], StartListLast[k][t]);
     FillYearly(future, tab.comStop, StopListFirst[k][t], StopListLast[k][t]);
 
-    int startAt = FindEntry(tab.comStart, PeriodStartDate[k][t]);
-    if (startAt >= 0)
-        ShowEntry(tab.comStart, startAt);
-    else
-        ShowStoredMonth(tab.comStart, PeriodStartDate[k][t], 0);
+    // The stored months are always shown, held by their lists: a month picked
+    // from a monthly list need not lie on the yearly grid or within the
+    // bounds. Only a stored text that is no month falls back to an entry.
+    int startAt = HoldMonth(tab.comStart, PeriodStartDate[k][t], true);
     if (startAt < 0)
         startAt = 0;
-    const int stopAt = FindEntry(tab.comStop, PeriodStopDate[k][t]);
-    if (stopAt >= 0)
-        ShowEntry(tab.comStop, stopAt);
-    else
-        ShowStoredMonth(tab.comStop, PeriodStopDate[k][t], startAt);
+    ShowEntry(tab.comStart, qMin(startAt, tab.comStart->ListCount() - 1));
+    const int stopAt = HoldMonth(tab.comStop, PeriodStopDate[k][t], true);
+    ShowEntry(tab.comStop, stopAt >= 0 ? stopAt : qMin(startAt, tab.comStop->ListCount() - 1));
 
     tab.comPercentIncrease->SetText(PeriodPercentIncrease[k][t]);
     tab.comInterestRate1->SetText(PeriodInterestRate[k][t]);

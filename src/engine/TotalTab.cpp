@@ -79,7 +79,7 @@ bool ReadRate(const QString &text, const QString &name, double &rate)
     if (!ok || rate < 0 || rate > 100) {
         Platform::MsgBox(QStringLiteral("The %1 \"%2\" is not a rate from 0% to 100%.\r\n"
                                         "Please choose a rate from the list or type one such as 5%.")
-                             .arg(name, text));
+                             .arg(name, Platform::QuotedInput(text)));
         return false;
     }
     return true;
@@ -97,7 +97,7 @@ bool ReadFutureDate(ComboBox *combo, QString &date)
     if (!inRange) {
         Platform::MsgBox(QStringLiteral("The Future Date \"%1\" is not a month from %2 to %3.\r\n"
                                         "Please choose a month from the list or type one such as %2.")
-                             .arg(combo->Text(), first, last));
+                             .arg(Platform::QuotedInput(combo->Text()), first, last));
         return false;
     }
     return true;
@@ -125,7 +125,7 @@ void WriteFutureDateTotal(SinWindow *form, const QString &from)
     } catch (const std::exception &) {
         Platform::MsgBox(QStringLiteral("The Future Date \"%1\" cannot be reached from %2.\r\n"
                                         "Please choose a month from the list.")
-                             .arg(date, from));
+                             .arg(Platform::QuotedInput(date), from));
     }
 }
 

@@ -87,6 +87,28 @@ QColor ColorFromValue(int value)
     return QColor(value & 0xff, (value >> 8) & 0xff, (value >> 16) & 0xff);
 }
 
+QFont ProgramFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(ProgramFontPoints);
+    return font;
+}
+
+namespace {
+
+// Runs when the application object is made, before any window exists.
+void UseProgramFont()
+{
+    if (qobject_cast<QApplication *>(QCoreApplication::instance()))
+        QApplication::setFont(ProgramFont());
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(UseProgramFont)
+
 // ---------------------------------------------------------------- ComboBox
 
 ComboBox::ComboBox(QWidget *parent, bool editable) : QComboBox(parent)
@@ -221,6 +243,47 @@ bool TabControl::TabsEnabled() const { return tabBar()->isEnabled(); }
 
 void SetMsgBoxHook(MsgBoxHook hook) { g_msgBoxHook = hook; }
 
+QString QuotedInput(const QString &typed)
+{
+    constexpr int MaxQuoted = 40;
+    if (typed.size() <= MaxQuoted)
+        return typed;
+    int cut = MaxQuoted;
+    if (typed.at(cut - 1).isHighSurrogate())
+        --cut;
+    return typed.left(cut) + QChar(0x2026);
+}
+
+namespace {
+
+// The prompt as the box shows it: lines of at most 100 characters (broken at
+// a blank where there is one), at most 30 of them.
+QString FittedPrompt(const QString &prompt)
+{
+    constexpr int MaxLine = 100;
+    constexpr int MaxLines = 30;
+    QString text = prompt;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QStringList lines;
+    for (QString line : text.split(u'\n')) {
+        while (line.size() > MaxLine) {
+            int cut = line.lastIndexOf(u' ', MaxLine);
+            if (cut <= 0)
+                cut = MaxLine;
+            lines << line.left(cut);
+            line = line.mid(cut).trimmed();
+        }
+        lines << line;
+    }
+    if (lines.size() > MaxLines) {
+        lines = lines.mid(0, MaxLines);
+        lines.last() += QChar(0x2026);
+    }
+    return lines.join(u'\n');
+}
+
+} // namespace
+
 void MsgBox(const QString &prompt, const QString &title, QWidget *parent)
 {
     const QString caption = title.isEmpty() ? QCoreApplication::applicationName() : title;
@@ -228,7 +291,8 @@ void MsgBox(const QString &prompt, const QString &title, QWidget *parent)
         g_msgBoxHook(prompt, caption);
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, caption, prompt, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::NoIcon, caption, FittedPrompt(prompt), QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
@@ -239,9 +303,9 @@ bool MsgBoxOkCancel(const QString &prompt, const QString &title, QWidget *parent
     const QString caption = title.isEmpty() ? QCoreApplication::applicationName() : title;
     if (g_msgBoxOkCancelHook)
         return g_msgBoxOkCancelHook(prompt, caption);
-    QString shown = prompt;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QMessageBox box(QMessageBox::NoIcon, caption, shown, QMessageBox::Ok | QMessageBox::Cancel, parent);
+    QMessageBox box(QMessageBox::NoIcon, caption, FittedPrompt(prompt), QMessageBox::Ok | QMessageBox::Cancel,
+                    parent);
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Ok);
     return box.exec() == QMessageBox::Ok;
 }

@@ -43,6 +43,14 @@ void SetVisible(QWidget *w, bool on);
 // Colour values as the original windows wrote them: red in the low byte.
 QColor ColorFromValue(int value);
 
+// The windows' geometry was drawn for a narrow 8-point sans font; the program
+// writes in a family of the same widths (Liberation Sans, else Arimo or
+// Arial). When none of them is installed the system's sans font stands in and
+// the program works as before. Every application of this program, tests
+// included, gets it as its application font when the application starts.
+QFont ProgramFont();
+constexpr qreal ProgramFontPoints = 8.25;
+
 class ComboBox : public QComboBox {
     Q_OBJECT
 public:
@@ -118,7 +126,12 @@ private:
     int m_previous = -1;
 };
 
+// What a message box quotes of a text the user typed: at most its first 40
+// characters, then "…".
+QString QuotedInput(const QString &typed);
+
 // Message box with an OK button only; the application's title when none is given.
+// Every message box fits the screen: long lines are broken, a long prompt is cut.
 void MsgBox(const QString &prompt, const QString &title = QString(), QWidget *parent = nullptr);
 
 // Tests install a hook to read message boxes instead of showing them.

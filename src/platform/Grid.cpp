@@ -1,6 +1,8 @@
 #include "platform/Grid.h"
 
 #include <QHeaderView>
+#include <QSet>
+#include <QStyledItemDelegate>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -22,10 +24,29 @@ Qt::Alignment AlignmentOf(QChar mark)
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
+// A cell's text as the grid shows it: without its trailing pad blanks.
+QString ShownText(const QString &text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1).isSpace())
+        --end;
+    return text.left(end);
+}
+
+class CellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QString displayText(const QVariant &value, const QLocale &locale) const override
+    {
+        return ShownText(QStyledItemDelegate::displayText(value, locale));
+    }
+};
+
 } // namespace
 
 Grid::Grid(QWidget *parent) : QTableWidget(parent)
 {
+    setItemDelegate(new CellDelegate(this));
     setColumnCount(0);
     setRowCount(0);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -266,6 +287,54 @@ void Grid::FitColToHeading(int col)
     for (const QString &word : text.split(u' ', Qt::SkipEmptyParts))
         width = std::max(width, horizontalHeader()->fontMetrics().horizontalAdvance(word));
     setColumnWidth(col, std::max(width + 16, 24));
+}
+
+void Grid::FitToContents()
+{
+    FlushPendingRows();
+    QHeaderView *header = horizontalHeader();
+    const int textMargin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const int headerMargin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const int gridLine = showGrid() ? 1 : 0;
+    const QFontMetrics cellMetrics = fontMetrics();
+    const QFontMetrics titleMetrics = header->fontMetrics();
+    // Where the ten digits are equally wide (as in the program's font), a
+    // column's texts are measured once per shape ("$0,000.00"), not per cell.
+    bool digitsAlike = true;
+    for (char16_t d = u'1'; d <= u'9'; ++d)
+        digitsAlike = digitsAlike && cellMetrics.horizontalAdvance(QChar(d)) == cellMetrics.horizontalAdvance(u'0');
+    int titlesHeight = 0;
+    for (int c = 0; c < columnCount(); ++c) {
+        int widest = 0;
+        QSet<QString> measured;
+        for (int r = 0; r < rowCount(); ++r) {
+            const QTableWidgetItem *cell = item(r, c);
+            if (!cell)
+                continue;
+            QString shape = ShownText(cell->text());
+            if (digitsAlike)
+                for (QChar &ch : shape)
+                    if (ch >= u'1' && ch <= u'9')
+                        ch = u'0';
+            if (!measured.contains(shape)) {
+                widest = std::max(widest, cellMetrics.horizontalAdvance(shape));
+                measured.insert(shape);
+            }
+        }
+        int needed = widest + 2 * textMargin + gridLine;
+        const QString title = m_fixedRows == 1 ? HeaderText(c) : QString();
+        for (const QString &word : title.split(u' ', Qt::SkipEmptyParts))
+            needed = std::max(needed, titleMetrics.horizontalAdvance(word) + 2 * headerMargin);
+        if (columnWidth(c) < needed)
+            setColumnWidth(c, needed);
+        if (!title.isEmpty()) {
+            const QRect area(0, 0, columnWidth(c) - 2 * headerMargin, QWIDGETSIZE_MAX);
+            const QRect text = titleMetrics.boundingRect(area, Qt::AlignCenter | Qt::TextWordWrap, title);
+            titlesHeight = std::max(titlesHeight, text.height() + 2 * headerMargin);
+        }
+    }
+    if (header->height() < titlesHeight)
+        header->setFixedHeight(titlesHeight);
 }
 
 int Grid::Row() const { return m_row; }

@@ -7,6 +7,9 @@
 // The one fixed row is kept in the table's horizontal header, so it stays in
 // view while the rows scroll under it; every other row is a table row.
 //
+// Cells show their text without the trailing blanks that pad the record
+// format; the texts themselves (read, copied, saved) keep them.
+//
 // Rows added at the end come in one by one while a report is built; they are
 // gathered and put into the table together (one row insertion, one change
 // notice) before anything reads or shows the grid.
@@ -51,6 +54,10 @@ public:
     void SetColWidth(int col, int twips);
     // Column fitted to its heading.
     void FitColToHeading(int col);
+    // Widens every column too narrow for a cell's shown text or for the
+    // longest word of its title, then makes the fixed row high enough for
+    // every title wrapped in its column. Sizes already large enough stay.
+    void FitToContents();
 
     // Current cell and the selection from it to (RowSel, ColSel).
     int Row() const;

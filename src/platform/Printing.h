@@ -4,7 +4,10 @@
 #include <QFont>
 #include <QString>
 #include <functional>
+#include <memory>
 
+class QPrinter;
+class QTextDocument;
 class QWidget;
 
 namespace Platform {
@@ -20,5 +23,18 @@ bool PrintText(const QString &text, QWidget *parent, bool selectionChosen, const
 // restores the dialog.
 using PrintHook = std::function<bool(const QString &text)>;
 void SetPrintHook(PrintHook hook);
+
+// Tests can also stand in for the dialog alone: the hook sets up the printer
+// (a PDF file, say) and returns false to act as Cancel; the text is then laid
+// out and printed as after the dialog.
+using PrintDialogHook = std::function<bool(QPrinter &printer)>;
+void SetPrintDialogHook(PrintDialogHook hook);
+
+// The text as it goes onto the printer's pages. Text without TABs is laid
+// out as plain wrapped text. TAB-separated records are set in columns: each
+// field without its trailing pad blanks, a tab stop after the widest field
+// of each column, and the page turned to landscape, then the font made
+// smaller (to no less than 5 points), until a record fits on one line.
+std::unique_ptr<QTextDocument> PrintLayout(const QString &text, const QFont &font, QPrinter &printer);
 
 } // namespace Platform

@@ -79,11 +79,13 @@ void AdvResultsDocWindow::ArrangeControls()
     const int textHeight = std::max(height - 2000, 0);
     SetGeometry(rtfAdvResultsDoc, 350, 200, textWidth, textHeight);
     const int frameTop = 200 + textHeight + 50;
-    SetGeometry(SSFrame1_DocResults, 350, frameTop, 5505, 945);
+    // The frame and its options a little wider than drawn, so that
+    // "Comma Separated Data" shows whole.
+    SetGeometry(SSFrame1_DocResults, 350, frameTop, 5655, 945);
     SetGeometry(cmdPrint, 180, 270, 1500, 500);
     SetGeometry(cmdSaveAs, 180 + 1500, 270, 1500, 500);
     SetGeometry(Opt_Doc, 3420, 180, 1665, 345);
-    SetGeometry(Opt_Csv, 3420, 510, 2055, 315);
+    SetGeometry(Opt_Csv, 3420, 510, 2205, 315);
     SetGeometry(cmdExit, std::max(350 + textWidth - 1550, 0), frameTop, 1550, 500);
 }
 

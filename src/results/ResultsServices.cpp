@@ -156,6 +156,8 @@ void SetupAdvResultsGrid()
     grid->FitColToHeading(1);
     for (int c = 2; c < grid->Cols(); ++c)
         grid->SetColWidth(c, 1000);
+    // Wider columns and a higher title row only where a text needs them.
+    grid->FitToContents();
 }
 
 // ------------------------------------------------------------------ report buttons

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QHelpEvent>
 #include <QPalette>
 #include <QScreen>
 #include <QToolTip>
@@ -272,8 +273,28 @@ const std::vector<TipEntry> &TipTable()
 
 const char *const BalloonOn = "balloonOn";
 
+// White balloons with dark-blue text; every other tool-tip keeps the
+// desktop's own colours.
+QPalette BalloonPalette()
+{
+    QPalette p = QToolTip::palette();
+    p.setColor(QPalette::ToolTipBase, QColor(255, 255, 255));
+    p.setColor(QPalette::ToolTipText, QColor(0, 0, 150));
+    return p;
+}
+
+// The tip on the screen, or null.
+QWidget *ShownTip()
+{
+    for (QWidget *tip : QApplication::topLevelWidgets())
+        if (tip->isVisible() && qstrcmp(tip->metaObject()->className(), "QTipLabel") == 0)
+            return tip;
+    return nullptr;
+}
+
 // Opens a control's balloon centred under the control rather than at the
-// mouse pointer, kept on the screen.
+// mouse pointer, kept on the screen, in the balloon's colours. With its
+// balloon off the control's own short tip shows as a plain tool-tip.
 class BalloonUnderControl : public QObject {
 public:
     using QObject::QObject;
@@ -284,30 +305,35 @@ protected:
         if (e->type() != QEvent::ToolTip)
             return false;
         auto *ctl = qobject_cast<QWidget *>(watched);
-        if (!ctl || !ctl->property(BalloonOn).toBool() || ctl->toolTip().isEmpty())
+        if (!ctl || ctl->toolTip().isEmpty())
             return false;
-        QToolTip::showText(ctl->mapToGlobal(QPoint(ctl->width() / 2, ctl->height())), ctl->toolTip(), ctl, QRect(),
-                           ctl->toolTipDuration());
-        PlaceUnder(ctl);
+        const bool balloon = ctl->property(BalloonOn).toBool();
+        if (balloon)
+            QToolTip::showText(ctl->mapToGlobal(QPoint(ctl->width() / 2, ctl->height())), ctl->toolTip(), ctl,
+                               QRect(), ctl->toolTipDuration());
+        else
+            QToolTip::showText(static_cast<QHelpEvent *>(e)->globalPos(), ctl->toolTip(), ctl);
+        // A tip still on the screen is reused: its colours are set each time.
+        if (QWidget *tip = ShownTip()) {
+            tip->setPalette(balloon ? BalloonPalette() : QToolTip::palette());
+            if (balloon)
+                PlaceUnder(ctl, tip);
+        }
         return true;
     }
 
 private:
-    static void PlaceUnder(QWidget *ctl)
+    static void PlaceUnder(QWidget *ctl, QWidget *tip)
     {
-        for (QWidget *tip : QApplication::topLevelWidgets()) {
-            if (!tip->isVisible() || qstrcmp(tip->metaObject()->className(), "QTipLabel") != 0)
-                continue;
-            QPoint at = ctl->mapToGlobal(QPoint(ctl->width() / 2, ctl->height()));
-            at.rx() -= tip->width() / 2;
-            if (const QScreen *screen = ctl->screen()) {
-                const QRect room = screen->availableGeometry();
-                at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - tip->width())));
-                if (at.y() + tip->height() > room.bottom() + 1)
-                    at.setY(ctl->mapToGlobal(QPoint(0, 0)).y() - tip->height());
-            }
-            tip->move(at);
+        QPoint at = ctl->mapToGlobal(QPoint(ctl->width() / 2, ctl->height()));
+        at.rx() -= tip->width() / 2;
+        if (const QScreen *screen = ctl->screen()) {
+            const QRect room = screen->availableGeometry();
+            at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - tip->width())));
+            if (at.y() + tip->height() > room.bottom() + 1)
+                at.setY(ctl->mapToGlobal(QPoint(0, 0)).y() - tip->height());
         }
+        tip->move(at);
     }
 };
 
@@ -334,15 +360,6 @@ void SwitchColumn(int s, bool on)
     const int n = ToolTipCount;
     for (int i = 1; i <= n && i <= SlotCount; ++i)
         Activate(ToolTipHandles[i - 1][s], on);
-}
-
-// White balloons with dark-blue text.
-void UseBalloonColours()
-{
-    QPalette p = QToolTip::palette();
-    p.setColor(QPalette::ToolTipBase, QColor(255, 255, 255));
-    p.setColor(QPalette::ToolTipText, QColor(0, 0, 150));
-    QToolTip::setPalette(p);
 }
 
 void SwitchAll(bool on)
@@ -395,7 +412,6 @@ void SetToolTips(qint16 SinIndex, SinWindow *Form_ZoS)
 {
     if (!Form_ZoS)
         return;
-    UseBalloonColours();
     ToolTipCount = 1;
     for (const TipEntry &e : TipTable())
         CreateToolTip(SinIndex, Form_ZoS, e.Control(Form_ZoS), NumberedTipText(e.Text));

@@ -142,9 +142,9 @@ void TestEngineDateLists::courseLists_data()
     QTest::newRow("stop focused: old first start, saved last stop")
         << false << "Apr - 2010" << "Apr - 2015" << "Apr - 2008..Apr - 2015 (8)" << "Apr - 2010..Apr - 2083 (74)"
         << "Apr - 2010" << "Apr - 2015";
-    QTest::newRow("months off the yearly grid show the first start and the last stop")
-        << false << "Jul - 2010" << "Oct - 2015" << "Apr - 2008..Oct - 2015 (9)" << "Jul - 2010..Apr - 2083 (74)"
-        << "Apr - 2008" << "Apr - 2083";
+    QTest::newRow("months off the yearly grid stay shown in their place")
+        << false << "Jul - 2010" << "Oct - 2015" << "Apr - 2008..Oct - 2015 (10)" << "Jul - 2010..Apr - 2083 (75)"
+        << "Jul - 2010" << "Oct - 2015";
 }
 
 void TestEngineDateLists::courseLists()

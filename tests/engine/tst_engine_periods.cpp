@@ -225,8 +225,10 @@ void TestEnginePeriods::restoreShowsStoredMonthsOffTheGrid_data()
                                                 << 76;
     QTest::newRow("stop picked monthly stays") << "Apr - 2010" << "Jul - 2015" << "Apr - 2010" << "Jul - 2015" << 76
                                                << 77;
-    QTest::newRow("stop beyond the list shows its last entry")
-        << "Apr - 2075" << "Jul - 2090" << "Apr - 2075" << "Apr - 2083" << 76 << 76;
+    QTest::newRow("stop beyond the list stays, after its last entry")
+        << "Apr - 2075" << "Jul - 2090" << "Apr - 2075" << "Jul - 2090" << 76 << 77;
+    QTest::newRow("start before the list stays, before its first entry")
+        << "Jan - 2008" << "Apr - 2020" << "Jan - 2008" << "Apr - 2020" << 77 << 76;
 }
 
 void TestEnginePeriods::restoreShowsStoredMonthsOffTheGrid()

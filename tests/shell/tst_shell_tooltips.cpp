@@ -18,6 +18,7 @@ private slots:
     void switchingOffAndOn();
     void ownColumnLeavesOtherSinsAlone();
     void balloonOpensUnderTheControl();
+    void plainTipsInTheDesktopColours();
 
 private:
     SmokingWindow *w = nullptr;
@@ -164,6 +165,30 @@ void TestShellToolTips::balloonOpensUnderTheControl()
     ClickOption(w->optToolTipDisable);
     RestMouseOn(w->frmSetStartPast);
     QVERIFY(!ShownBalloon() || QToolTip::text().isEmpty());
+    QToolTip::hideText();
+}
+
+// A balloon shows white with dark-blue text; with balloon help off the
+// control's own short tip is an ordinary tool-tip in the desktop's colours,
+// also right after a balloon.
+void TestShellToolTips::plainTipsInTheDesktopColours()
+{
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    const QPalette desktop = QToolTip::palette();
+    QVERIFY(desktop.color(QPalette::ToolTipText) != QColor(0, 0, 150));
+    RestMouseOn(w->optFineDateStartPast);
+    QVERIFY(ShownBalloon());
+    QCOMPARE(ShownBalloon()->palette().color(QPalette::ToolTipText), QColor(0, 0, 150));
+    QCOMPARE(ShownBalloon()->palette().color(QPalette::ToolTipBase), QColor(255, 255, 255));
+
+    ClickOption(w->optToolTipDisable);
+    RestMouseOn(w->optFineDateStartPast);
+    QWidget *tip = ShownBalloon();
+    QVERIFY(tip);
+    QCOMPARE(QToolTip::text(), QStringLiteral("+/- 6 months of Combo Value if Allowed"));
+    QCOMPARE(tip->palette().color(QPalette::ToolTipText), desktop.color(QPalette::ToolTipText));
+    QCOMPARE(tip->palette().color(QPalette::ToolTipBase), desktop.color(QPalette::ToolTipBase));
+    QCOMPARE(QToolTip::palette(), desktop);
     QToolTip::hideText();
 }
 

@@ -97,6 +97,32 @@ struct WindowUnderTest {
         QVERIFY(QTest::qWaitForWindowActive(window));
     }
 
+    // The user opens a list (it gets the focus and is rebuilt) and picks an entry.
+    void Choose(const QString &combo, const QString &entry)
+    {
+        Platform::ComboBox *c = Combo(combo);
+        c->setFocus(Qt::MouseFocusReason);
+        QVERIFY(c->hasFocus());
+        SinWindowDriver::Pick(window, combo, entry);
+    }
+
+    // Past period 1 Jan .. Mar 2008 and future period 1 Apr 2008 with the
+    // window's own defaults otherwise, so that the period captions carry their
+    // dates and the result boxes their amounts.
+    void SetPastAndFuturePeriods()
+    {
+        ClickTab(0);
+        Choose("comStartPast", "Mar - 2008");
+        Choose("comStopPast", "Mar - 2008");
+        Click("optFineDateStartPast");
+        Choose("comStartPast", "Jan - 2008");
+        Click("cmdSetPeriodParamsPast");
+        ClickTab(1);
+        Choose("comStartFut", "Apr - 2008");
+        Choose("comStopFut", "Apr - 2008");
+        Click("cmdSetPeriodParamsFut");
+    }
+
     // Period 1 of a tab set to one month, the present month on the PAST tab
     // and the next on the FUTURE tab, after the unit option (when named), the
     // count and the initial-and-final option (when asked) are chosen as a

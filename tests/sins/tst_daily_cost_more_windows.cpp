@@ -306,7 +306,8 @@ private slots:
     }
 
     // Reopening the FUTURE tab before its period 1 is set loads it afresh in
-    // the unit the window was designed with, each list filled once.
+    // the unit the user left it in: the amount list of that unit, filled
+    // once, its default shown, and period 1 stored as shown.
     void futureReload_data() { AddSinColumn(); }
     void futureReload()
     {
@@ -322,12 +323,13 @@ private slots:
         Pick("comPercentIncreaseFut", "9%");
         ClickTab(0);
         ClickTab(1);
-        QCOMPARE(Control<Platform::OptionButton>(w, "optPerMonthFut")->Value(), f.perMonthFirst);
-        QCOMPARE(Combo("comCostofFut")->ListCount(), f.entries);
-        QCOMPARE(Combo("comCostofFut")->Text(), shown);
+        QCOMPARE(Control<Platform::OptionButton>(w, "optPerMonthFut")->Value(), !f.perMonthFirst);
+        QCOMPARE(Control<QLabel>(w, "lblCostOfFut")->text(),
+                 S(f.unitCaption) + (f.perMonthFirst ? QStringLiteral(", Per Day") : QStringLiteral(", Per Month")));
+        QCOMPARE(ListSummary("comCostofFut"), MoneyList(f, !f.perMonthFirst, f.perMonthFirst ? "$20" : "$600"));
         QCOMPARE(ListSummary("comPercentIncreaseFut"), QStringLiteral("101 entries 0% .. 100%, shows 5%"));
         QCOMPARE(Combo("comInterestRate1Fut")->ListCount(), 101);
-        QCOMPARE(SinParameters[2 * sin + 2].Mode[1], !f.perMonthFirst);
+        QCOMPARE(SinParameters[2 * sin + 2].Mode[1], f.perMonthFirst);
     }
 
     // ------------------------------------------------------------ setting a period

@@ -325,7 +325,7 @@ private slots:
     }
 
     // Reopening the FUTURE tab before its period 1 is set shows the defaults
-    // again, in the unit the sin starts with, each list filled once.
+    // again, in the unit the user left the tab in, each list filled once.
     void futureReloadShowsDefaults_data()
     {
         QTest::addColumn<int>("sin");
@@ -337,17 +337,17 @@ private slots:
                                   << QStringList{"Future Period 1: Date Stopped Gambling",
                                                  "Future Period 1: Gambling Cost Change",
                                                  "Enable/Disable Periods of Gambling"}
-                                  << "optPerMonthFut" << "221 entries $0 .. $2500, shows $20" << "5%";
+                                  << "optPerMonthFut" << "221 entries $0 .. $75000, shows $600" << "5%";
         QTest::newRow("jail time") << 5
                                    << QStringList{"Future Period 1: Released from Jail",
                                                   "Future Period 1: % Increase in Jail Time Cost",
                                                   "Enable/Disable Periods In Jail"}
-                                   << "optPerDayFut" << "257 entries $0 .. $300000, shows $2400" << "5%";
+                                   << "optPerDayFut" << "257 entries $0 .. $10000, shows $80" << "5%";
         QTest::newRow("drug use") << 6
                                   << QStringList{"Future Period 1: Date Stopped Using Drugs",
                                                  "Future Period 1: Drug Cost Change",
                                                  "Enable/Disable Periods of Drug Use"}
-                                  << "optPerMonthFut" << "221 entries $0 .. $2500, shows $20" << "10%";
+                                  << "optPerMonthFut" << "221 entries $0 .. $75000, shows $600" << "10%";
     }
 
     void futureReloadShowsDefaults()
@@ -363,14 +363,15 @@ private slots:
         const QStringList shown = {w->frmSetStopFut->title(), w->frmCostChangeFut->title(),
                                    w->TabOf(true).frmEnableDisable->title()};
         QCOMPARE(shown, futureCaptions);
-        const QString amountLabel = w->lblCostOfFut->text();
         Click(otherUnit);
+        const QString amountLabel = w->lblCostOfFut->text();
         Choose("comCostofFut", w->comCostofFut->List(30));
         Choose("comPercentIncreaseFut", "7%");
         ClickTab(0);
         ClickTab(1);
-        QVERIFY(otherUnit == QStringLiteral("optPerDayFut") ? w->optPerMonthFut->Value() : w->optPerDayFut->Value());
+        QVERIFY(Control<Platform::OptionButton>(w, otherUnit)->Value());
         QCOMPARE(w->lblCostOfFut->text(), amountLabel);
+        QCOMPARE(SinParameters[2 * sin + 2].Mode[1], otherUnit == QStringLiteral("optPerDayFut"));
         QCOMPARE(ListSummary("comCostofFut"), amountList);
         QCOMPARE(ListSummary("comPercentIncreaseFut"), QStringLiteral("101 entries 0% .. 100%, shows ") + increaseShown);
         QCOMPARE(w->CurrentPeriodFuture, qint16(1));

@@ -1,6 +1,7 @@
 #include "sins/daily_cost/DailyCostSinWindow.h"
 
 #include "shared/Money.h"
+#include "sins/daily_cost/DailyCostHelpers.h"
 
 using namespace ZoS_General;
 
@@ -33,6 +34,7 @@ PricedSinDesign PricedDesignFor(const DailyCostSinDesign &d)
     s.CountLabelName = QStringLiteral("lblCostOf");
     s.CountCaption = d.AmountCaption;
     s.StartUnit = d.PerMonthFirst ? 1 : 0;
+    s.LoadKeepsUnit = true;
     s.CountMoneyPattern = QStringLiteral("$0");
 
     s.PriceMode = false;
@@ -85,6 +87,9 @@ std::array<DailyHeaderLine, 5> DailyCostHeader(const DailyHeaderCell &line1Cell4
 DailyCostSinWindow::DailyCostSinWindow(const SinInfo &info, const DailyCostSinDesign &design)
     : PricedSinWindow(info, PricedDesignFor(design)), m_daily(design)
 {
+    // The on/off frames of the daily-cost windows carry no sin in their names
+    // (the shopping window names its own).
+    NameEnableDisableFrames(*this, QStringLiteral("frmEnableDisable"));
     for (bool future : {false, true}) {
         const QString &caption = m_daily.EnableDisableFrame[future ? 1 : 0];
         if (caption.isEmpty())

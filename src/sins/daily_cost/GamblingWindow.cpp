@@ -2,6 +2,14 @@
 
 namespace {
 
+SinInfo GamblingInfo()
+{
+    SinInfo i{2, QStringLiteral("Gambling"), QStringLiteral("Gamble"), QStringLiteral("frmZoG1"),
+              QStringLiteral("Haskerel"), QStringLiteral("Gambling"), QStringLiteral("Gambling")};
+    i.TotalCombosEnableFutureSet = true;
+    return i;
+}
+
 DailyCostSinDesign GamblingDesign()
 {
     DailyCostSinDesign s;
@@ -31,8 +39,6 @@ DailyCostSinDesign GamblingDesign()
 } // namespace
 
 GamblingWindow::GamblingWindow()
-    : DailyCostSinWindow(SinInfo{2, QStringLiteral("Gambling"), QStringLiteral("Gamble"), QStringLiteral("frmZoG1"),
-                                 QStringLiteral("Haskerel"), QStringLiteral("Gambling"), QStringLiteral("Gambling")},
-                         GamblingDesign())
+    : DailyCostSinWindow(GamblingInfo(), GamblingDesign())
 {
 }

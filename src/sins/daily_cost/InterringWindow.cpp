@@ -10,6 +10,7 @@ SinInfo InterringInfo()
     SinInfo i{10, QStringLiteral("Interring"), QStringLiteral("Internet"), QStringLiteral("frmZoI1"),
               QStringLiteral("Jorvallis"), QStringLiteral("Internet Subs"), QStringLiteral("Internet Sub")};
     i.HasCreditButtons = true;
+    i.TotalCombosEnableFutureSet = true;
     return i;
 }
 
@@ -50,7 +51,6 @@ InterringWindow::InterringWindow() : DailyCostSinWindow(InterringInfo(), Interri
     SSTab_PastFutureSwitch->setTabText(0, QStringLiteral("PAST ") + word);
     SSTab_PastFutureSwitch->setTabText(1, QStringLiteral("FUTURE ") + word);
     SSTab_PastFutureSwitch->setTabText(2, QStringLiteral("TOTAL (PAST AND FUTURE) ") + word);
-    NameEnableDisableFrames(*this, QStringLiteral("frmEnableDisable"));
     ShowDesignTab(*this, 2);
     // The window's load: the two credit buttons are placed and wired, both hidden.
     if (ShellServices *shell = Shell()) {

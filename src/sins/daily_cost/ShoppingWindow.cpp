@@ -10,6 +10,7 @@ SinInfo ShoppingInfo()
               QStringLiteral("Wendravel"), QStringLiteral("Shopping"), QStringLiteral("Shopping")};
     // "Shopping  Results - ...": the results windows' word is not the frames' noun.
     i.ResultsWord = QStringLiteral("Shopping ");
+    i.TotalCombosEnableFutureSet = true;
     return i;
 }
 
@@ -44,4 +45,7 @@ DailyCostSinDesign ShoppingDesign()
 
 } // namespace
 
-ShoppingWindow::ShoppingWindow() : DailyCostSinWindow(ShoppingInfo(), ShoppingDesign()) {}
+ShoppingWindow::ShoppingWindow() : DailyCostSinWindow(ShoppingInfo(), ShoppingDesign())
+{
+    NameEnableDisableFrames(*this, QStringLiteral("frmEnableDisableShopping"));
+}

@@ -40,7 +40,6 @@ SlothingWindow::SlothingWindow()
                                  QStringLiteral("Ulvethra"), QStringLiteral("Laziness"), QStringLiteral("Laziness")},
                          SlothingDesign())
 {
-    NameEnableDisableFrames(*this, QStringLiteral("frmEnableDisable"));
     Label5->setObjectName(QStringLiteral("Label5"));
     ShowDesignTab(*this, 2);
 }

@@ -40,7 +40,6 @@ TobaccoingWindow::TobaccoingWindow()
                                  QStringLiteral("Tobacco Use")},
                          TobaccoingDesign())
 {
-    NameEnableDisableFrames(*this, QStringLiteral("frmEnableDisable"));
 }
 
 double TobaccoingWindow::TotalKestravinInCurrentPeriodFuture(double MIP, double NMP, qint16 PeriodFuture)

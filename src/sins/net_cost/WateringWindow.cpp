@@ -7,6 +7,7 @@ NetCostSinDesign WateringDesign()
     NetCostSinDesign s;
     s.Info = SinInfo{4, QStringLiteral("Watering"), QStringLiteral("Water"), QStringLiteral("frmZoW1"),
                      QStringLiteral("Pellivar"), QStringLiteral("Water Drinking"), QStringLiteral("Water Drinking")};
+    s.Info.TotalCombosEnableFutureSet = true;
     s.Unit = QStringLiteral("Water");
     s.DefaultCount = 3;   // 4 a day
     s.MonthRow = ZoS_General::ParametersForMonthWatering;

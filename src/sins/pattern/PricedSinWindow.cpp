@@ -136,7 +136,10 @@ void PricedSinWindow::BuildPricedInputs(bool future)
         Place(in.CountList[u], 170, 50, 110, 26);
     }
     in.lblCount = Named(new QLabel(m_design.CountCaption[m_design.StartUnit], daily), m_design.CountLabelName + S);
-    Place(in.lblCount, 170, 20, 128, 22);
+    // Two lines for the long captions ("Torvessa (Lost Wages), Per Month"); a
+    // one-line caption stays centred where it always was.
+    in.lblCount->setWordWrap(true);
+    Place(in.lblCount, 170, 16, 128, 30);
 
     QGroupBox *cost = t.frmCostChange;
     in.lblPercentIncrease = Named(new QLabel(m_design.PercentCaptionDesign, cost), m_design.PercentLabelName + S);
@@ -156,7 +159,9 @@ void PricedSinWindow::BuildPricedInputs(bool future)
             option->setFont(font);
         }
         in.lblCost = Named(new QLabel(m_design.CostCaptionDesign, cost), m_design.CostLabelName + S);
-        Place(in.lblCost, 8, 62, 140, 22);
+        // On one line with the final price's caption opposite, just above its list.
+        in.lblCost->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+        Place(in.lblCost, 8, 62, 140, 26);
         in.comInitialCost = styled(Named(new ComboBox(cost), QStringLiteral("comInitialCost") + S));
         Place(in.comInitialCost, 8, 88, 100, 26);
         // The final price takes the place of the yearly percentage.
@@ -289,7 +294,7 @@ void PricedSinWindow::ShowDefaultUnitAndPriceMode(bool future)
 {
     PeriodTab &t = TabOf(future);
     PricedInputs &in = PricedInputsOf(future);
-    const int unit = m_design.StartUnit;
+    const int unit = m_design.LoadKeepsUnit ? in.UnitShown() : m_design.StartUnit;
     in.UnitOption[unit]->SetValue(true);
     // Selecting the yearly percentage runs its click, which captions the lists
     // for that mode; the load then shows the captions as first designed.

@@ -94,8 +94,13 @@ struct PricedSinDesign {
     std::array<QStringList, 2> CountEntries;   // each unit's list
     QString CountLabelName;
     std::array<QString, 2> CountCaption;       // per unit
-    // The unit selected when the window is made and whenever a tab is loaded.
+    // The unit selected when the window is made, and whenever a tab is loaded
+    // unless LoadKeepsUnit is set.
     int StartUnit = 0;
+    // Set when a load fills the count list for the unit the tab shows: the
+    // unit options stay as the user left them. Otherwise a load shows
+    // StartUnit again, so that the options and the refilled list agree.
+    bool LoadKeepsUnit = false;
     // Set when the counts are money amounts: the lists show each entry with
     // this pattern ("$0") in the money mode of the moment.
     QString CountMoneyPattern;

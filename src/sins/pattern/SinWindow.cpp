@@ -127,6 +127,12 @@ void SinWindow::BuildContractControls()
     WireHandlers(tabFut);
     WireReportButtons();
     WireButtonRow();
+    // Nothing is set yet: no report has anything to show.
+    for (QPushButton *b : {cmdAdvResultsDocPast, cmdAdvResultsSpdPast, cmdAdvResultsDocSummaryPast,
+                           cmdAdvResultsSpdSummaryPast, cmdAdvResultsDocFut, cmdAdvResultsSpdFut,
+                           cmdAdvResultsDocSummaryFut, cmdAdvResultsSpdSummaryFut, cmdAdvResultsDocSummaryTot,
+                           cmdAdvResultsSpdSummaryTot})
+        SetEnabled(b, false);
 }
 
 void SinWindow::BuildPeriodTab(PeriodTab &t, QFrame *panel)
