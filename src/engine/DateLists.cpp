@@ -6,10 +6,10 @@
 #include <exception>
 
 #include "engine/EngineUtil.h"
+#include "engine/SinWindow.h"
 #include "platform/Clock.h"
 #include "shared/MonthLabels.h"
 #include "shared/SharedState.h"
-#include "engine/SinWindow.h"
 
 namespace ZoS_CombFunctions {
 

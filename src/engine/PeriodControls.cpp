@@ -3,9 +3,9 @@
 #include "engine/ZoS_CombFunctions.h"
 
 #include "engine/EngineUtil.h"
+#include "engine/SinWindow.h"
 #include "shared/MonthLabels.h"
 #include "shared/SharedState.h"
-#include "engine/SinWindow.h"
 
 namespace ZoS_CombFunctions {
 

@@ -8,9 +8,9 @@
 #include <functional>
 
 #include "engine/EngineUtil.h"
+#include "engine/SinWindow.h"
 #include "platform/Controls.h"
 #include "shared/SharedState.h"
-#include "engine/SinWindow.h"
 
 namespace ZoS_CombFunctions {
 

@@ -1,8 +1,30 @@
 #pragma once
-// The sin windows that exist, one per SinIndex (0 .. SinCount - 1). The shell
-// makes them (shell/SinWindows.h) and keeps each here, so that every folder
-// finds a sin's window without knowing the window classes.
+// The sins, one entry per SinIndex (0 .. SinCount - 1): what each sin is to
+// the windows that list every sin, and the sin windows that exist. The shell
+// makes the windows (shell/SinWindows.h, one factory per entry) and keeps each
+// here, so that every folder finds a sin's window without knowing the window
+// classes. A further sin is one more entry here, its name in SinName, its
+// factory and its window's design.
+#include <QColor>
 #include <QString>
+
+#include "shared/SharedState.h"
+
+// A sin's caption and text colour in a window that lists every sin.
+struct SinCaption {
+    const char *Text;
+    QColor Colour;
+};
+
+// What a sin is beyond its window.
+struct SinRecord {
+    SinCaption Switch;        // the switch window's option
+    SinCaption Combined;      // the combined results' row
+    const char *GridHeader;   // the results grid's column titles ("|"-separated, alignment marks first)
+};
+
+// The entry of SinIndex 0 .. SinCount - 1.
+const SinRecord &SinRecordOf(int sinIndex);
 
 class SinWindow;
 

@@ -7,12 +7,12 @@
 
 #include "engine/CostCore.h"
 #include "engine/EngineUtil.h"
+#include "engine/SinWindow.h"
 #include "platform/Controls.h"
 #include "platform/NumberParse.h"
 #include "shared/Money.h"
 #include "shared/MonthLabels.h"
 #include "shared/SharedState.h"
-#include "engine/SinWindow.h"
 
 namespace ZoS_CombFunctions {
 

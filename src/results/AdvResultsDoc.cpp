@@ -3,14 +3,14 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include "engine/SinRegistry.h"
+#include "engine/SinWindow.h"
 #include "engine/ZoS_CombFunctions.h"
 #include "platform/Printing.h"
 #include "platform/SaveFile.h"
 #include "results/ResultsServices.h"
 #include "results/SummaryTotals.h"
 #include "shared/SharedState.h"
-#include "engine/SinRegistry.h"
-#include "engine/SinWindow.h"
 
 using Platform::SetGeometry;
 

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
 
+#include "engine/SinRegistry.h"
+#include "engine/SinWindow.h"
 #include "platform/Controls.h"
 #include "platform/Grid.h"
 #include "results/AdvResultsDoc.h"
@@ -11,125 +12,37 @@
 #include "results/AdvResultsWindows.h"
 #include "results/ResultsWindowBase.h"
 #include "shared/SharedState.h"
-#include "engine/SinRegistry.h"
-#include "engine/SinWindow.h"
 
 namespace ZoS_General {
 
 // ------------------------------------------------------------------ grid headers
 
-QString GridHeaderSmoking()
+namespace {
+
+QString GridHeaderOf(int sinIndex)
 {
-    return QStringLiteral("<Index|^Period|^Evaluation Month|^Packs Smoked Per Day|^Cost of Cigarettes Per Pack"
-                          "|^Smoking Cost Per Month (Out of Pocket)|^Smoking Cost: In Month with Interest"
-                          "|^Cumulative Smoking Cost: Out of Pocket|^ Cumulative Smoking Cost: With Interest");
+    return QString::fromUtf8(SinRecordOf(sinIndex).GridHeader);
 }
 
-QString GridHeaderDrinking()
-{
-    return QStringLiteral("<Index|^Period|^Evaluation Month|^Drinks Per Day|^Cost of a Drink"
-                          "|^Drinking Cost Per Month (Out of Pocket)|^Drinking Cost: In Month with Interest"
-                          "|^Cumulative Drinking Cost: Out of Pocket|^ Cumulative Drinking Cost: With Interest");
-}
+} // namespace
 
-QString GridHeaderGambling()
-{
-    return QStringLiteral("<Index|^Period|^Evaluation Month|^Gambling Cost Per Day"
-                          "|^Gambling Cost Per Month (Out of Pocket)|^Gambling Cost: In Month with Interest"
-                          "|^Cumulative Gambling Cost: Out of Pocket|^ Cumulative Gambling Cost: With Interest");
-}
-
-QString GridHeaderCoffeeing()
-{
-    return QStringLiteral("<Index|^Period|^Evaluation Month|^Coffee Per Day|^Gross: Cost of a Coffee"
-                          "|^Subtract Reasonable Cost per Coffee|^Adjusted: Cost of a Coffee"
-                          "|^Coffee Cost Per Month (Out of Pocket)|^Coffee Cost: In Month with Interest"
-                          "|^Cumulative Coffee Cost: Out of Pocket|^ Cumulative Coffee Cost: With Interest");
-}
-
-QString GridHeaderWatering()
-{
-    return QStringLiteral("<Index|^Period|^Evaluation Month|^Water Per Day|^Gross: Cost of a Water"
-                          "|^Subtract Reasonable Cost per Water|^Adjusted: Cost of a Water"
-                          "|^Water Cost Per Month (Out of Pocket)|^Water Cost: In Month with Interest"
-                          "|^Cumulative Water Cost: Out of Pocket|^ Cumulative Water Cost: With Interest");
-}
-
-QString GridHeaderJailing()
-{
-    return QStringLiteral("<Index|^Period|^Evaluation Month|^Jail Time Cost Per Day"
-                          "|^Jail Time Cost Per Month (Out of Pocket)|^Jail Time Cost: In Month with Interest"
-                          "|^Cumulative Jail Time Cost: Out of Pocket|^ Cumulative Jail Time Cost: With Interest");
-}
-
-QString GridHeaderDrugging()
-{
-    return QStringLiteral("<Index|^Period|^Evaluation Month|^Drug Cost Per Day"
-                          "|^Drug Cost Per Month (Out of Pocket)|^Drug Cost: In Month with Interest"
-                          "|^Cumulative Drug Cost: Out of Pocket|^ Cumulative Drug Cost: With Interest");
-}
-
-QString GridHeaderSlothing()
-{
-    return QStringLiteral("<Index|^Period|^Evaluation Month|^Ulvethra Per Day"
-                          "|^Ulvethra Per Month (Out of Pocket)|^Ulvethra: In Month with Interest"
-                          "|^Cumulative Ulvethra: Out of Pocket|^ Cumulative Ulvethra: With Interest");
-}
-
-// The soliciting rows carry nine fields in the drinking order, so the header
-// names nine columns, with the window's own words for count and price.
-QString GridHeaderSoliciting()
-{
-    return QStringLiteral("<Index|^Period|^Evaluation Month|^Solicitations Per Day|^Cost Per Solicitation"
-                          "|^Solicitation Cost Per Month (Out of Pocket)|^Solicitation Cost: In Month with Interest"
-                          "|^Cumulative Solicitation Cost: Out of Pocket"
-                          "|^ Cumulative Solicitation Cost: With Interest");
-}
-
-QString GridHeaderTobaccoing()
-{
-    return QStringLiteral("<Index|^Period|^Evaluation Month|^Tobacco Cost Per Day"
-                          "|^Tobacco Cost Per Month (Out of Pocket)|^Tobacco Cost: In Month with Interest"
-                          "|^Cumulative Tobacco Cost: Out of Pocket|^ Cumulative Tobacco Cost: With Interest");
-}
-
-QString GridHeaderInterring()
-{
-    return QStringLiteral("<Index|^Period|^Evaluation Month|^Internet Subscriptions Cost Per Day"
-                          "|^Internet Subscriptions Cost Per Month (Out of Pocket)"
-                          "|^Internet Subscriptions Cost: In Month with Interest"
-                          "|^Cumulative Internet Subscription Cost: Out of Pocket"
-                          "|^ Cumulative Internet Subscription Cost: With Interest");
-}
-
-QString GridHeaderShopping()
-{
-    return QStringLiteral("<Index|^Period|^Evaluation Month|^Shopping Per Day"
-                          "|^Shopping Cost Per Month (Out of Pocket)|^Shopping Cost: In Month with Interest"
-                          "|^Cumulative Shopping Cost: Out of Pocket|^ Cumulative Shopping Cost: With Interest");
-}
+QString GridHeaderSmoking() { return GridHeaderOf(0); }
+QString GridHeaderDrinking() { return GridHeaderOf(1); }
+QString GridHeaderGambling() { return GridHeaderOf(2); }
+QString GridHeaderCoffeeing() { return GridHeaderOf(3); }
+QString GridHeaderWatering() { return GridHeaderOf(4); }
+QString GridHeaderJailing() { return GridHeaderOf(5); }
+QString GridHeaderDrugging() { return GridHeaderOf(6); }
+QString GridHeaderSlothing() { return GridHeaderOf(7); }
+QString GridHeaderSoliciting() { return GridHeaderOf(8); }
+QString GridHeaderTobaccoing() { return GridHeaderOf(9); }
+QString GridHeaderInterring() { return GridHeaderOf(10); }
+QString GridHeaderShopping() { return GridHeaderOf(11); }
 
 QString GridHeaderFor(const QString &sinName)
 {
-    using HeaderFn = QString (*)();
-    static const std::array<std::pair<const char *, HeaderFn>, 12> headers = {{
-        {"Smoking", GridHeaderSmoking},
-        {"Drinking", GridHeaderDrinking},
-        {"Gambling", GridHeaderGambling},
-        {"Coffeeing", GridHeaderCoffeeing},
-        {"Watering", GridHeaderWatering},
-        {"Jailing", GridHeaderJailing},
-        {"Drugging", GridHeaderDrugging},
-        {"Slothing", GridHeaderSlothing},
-        {"Soliciting", GridHeaderSoliciting},
-        {"Tobaccoing", GridHeaderTobaccoing},
-        {"Interring", GridHeaderInterring},
-        {"Shopping", GridHeaderShopping},
-    }};
-    for (const auto &[name, header] : headers)
-        if (sinName == QLatin1String(name))
-            return header();
-    return QString();
+    const int sinIndex = SinIndexOf(sinName);
+    return sinIndex >= 0 ? GridHeaderOf(sinIndex) : QString();
 }
 
 // ------------------------------------------------------------------ grid set-up

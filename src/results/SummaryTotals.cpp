@@ -1,12 +1,12 @@
 #include "results/SummaryTotals.h"
 
 #include "engine/EngineUtil.h"
+#include "engine/SinWindow.h"
 #include "engine/ZoS_CombFunctions.h"
 #include "platform/Controls.h"
 #include "platform/NumberParse.h"
 #include "shared/Money.h"
 #include "shared/SharedState.h"
-#include "engine/SinWindow.h"
 
 namespace ZoS_Results {
 

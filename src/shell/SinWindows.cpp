@@ -5,7 +5,6 @@
 
 #include "shared/SharedState.h"
 #include "shell/ShellServices.h"
-#include "sins/smoking/SmokingWindow.h"
 #include "sins/daily_cost/DruggingWindow.h"
 #include "sins/daily_cost/GamblingWindow.h"
 #include "sins/daily_cost/InterringWindow.h"
@@ -15,6 +14,7 @@
 #include "sins/daily_cost/TobaccoingWindow.h"
 #include "sins/net_cost/CoffeeingWindow.h"
 #include "sins/net_cost/WateringWindow.h"
+#include "sins/smoking/SmokingWindow.h"
 #include "sins/unit_priced/DrinkingWindow.h"
 #include "sins/unit_priced/SolicitingWindow.h"
 

@@ -3,38 +3,17 @@
 #include <QCloseEvent>
 #include <QPointer>
 
-#include "results/ResultsServices.h"
-#include "sins/pattern/Layout.h"
-#include "shared/SharedState.h"
-#include "shell/ToolTipMod.h"
-#include "shell/SinWindows.h"
 #include "engine/SinWindow.h"
+#include "results/ResultsServices.h"
+#include "shared/SharedState.h"
+#include "shell/SinWindows.h"
+#include "shell/ToolTipMod.h"
+#include "sins/pattern/Layout.h"
 #include "sins/smoking/SmokingWindow.h"
 
 using namespace Platform;
 
 namespace {
-
-struct SwitchRow {
-    const char *Caption;
-    int Red, Green, Blue;
-};
-
-// One row per SinIndex.
-const SwitchRow kRows[12] = {
-    {"Smoking", 255, 0, 0},
-    {"Drinking", 0, 0, 255},
-    {"Gambling", 255, 255, 0},
-    {"Coffee", 0, 0, 0},
-    {"Water", 255, 255, 255},
-    {"Jail Time", 128, 128, 128},
-    {"Drug Use", 0, 255, 255},
-    {"Sloth or Laziness", 0, 255, 0},
-    {"Soliciting (Prostitute)", 255, 0, 255},
-    {"Tobacco Products", 0, 0, 128},
-    {"Online Subscriptions", 128, 0, 128},
-    {"Shopping", 128, 0, 0},
-};
 
 void BoldPoints(QWidget *w, double points)
 {
@@ -71,14 +50,13 @@ SwitchSinsWindow::SwitchSinsWindow()
     SetGeometry(frameSwitchSins, 150, 150, 2955, 4215);
     BoldPoints(frameSwitchSins, 12);
 
-    for (int k = 0; k < 12; ++k) {
-        const SwitchRow &row = kRows[k];
-        auto *opt = new OptionButton(QString::fromLatin1(row.Caption), frameSwitchSins);
+    for (int k = 0; k < ZoS_General::SinCount; ++k) {
+        const SinCaption &row = SinRecordOf(k).Switch;
+        auto *opt = new OptionButton(QString::fromLatin1(row.Text), frameSwitchSins);
         opt->setObjectName(QStringLiteral("OptSwitchSins(%1)").arg(k));
         SetGeometry(opt, 120, 300 + 321 * k, 2700, 300);
         BoldPoints(opt, 9.75);
-        opt->SetForeColor(row.Red + 256 * row.Green + 65536 * row.Blue);
-        // A sin whose calculator this build lacks is listed but cannot be chosen.
+        opt->SetForeColor(row.Colour.red() + 256 * row.Colour.green() + 65536 * row.Colour.blue());
         opt->setEnabled(SinWindowAvailable(k));
         connect(opt, &OptionButton::Click, this, &SwitchSinsWindow::OptSwitchSins_Click);
         OptSwitchSins[k] = opt;

@@ -10,12 +10,12 @@
 #include <functional>
 #include <vector>
 
-#include "shell/SinWindows.h"
 #include "engine/SinWindow.h"
+#include "shell/SinWindows.h"
 
 namespace ToolTipMod {
 
-ToolTipSlot ToolTipHandles[SlotCount][12];
+ToolTipSlot ToolTipHandles[SlotCount][ZoS_General::SinCount];
 qint16 ToolTipCount = 0;
 int ToolTipDelay = 30000;   // half a minute: time enough to read six lines
 QPointer<QWidget> hToolTip;

@@ -4,15 +4,15 @@
 #include <QThread>
 #include <QWidget>
 
+#include "engine/SinWindow.h"
 #include "results/AdvResultsDoc.h"
 #include "results/AdvResultsSpd.h"
 #include "results/AdvResultsWindows.h"
 #include "results/CombinedResults.h"
 #include "shell/InfoWindow.h"
+#include "shell/SinWindows.h"
 #include "shell/SwitchSins.h"
 #include "shell/ToolTipMod.h"
-#include "shell/SinWindows.h"
-#include "engine/SinWindow.h"
 
 namespace {
 

@@ -14,12 +14,12 @@
 #include <QStringList>
 
 #include "engine/EngineUtil.h"
+#include "engine/SinWindow.h"
 #include "engine/ZoS_CombFunctions.h"
 #include "platform/Clock.h"
 #include "platform/NumberFormat.h"
 #include "platform/NumberParse.h"
 #include "shared/ZoS_General.h"
-#include "engine/SinWindow.h"
 
 inline SinInfo FakeSinInfo()
 {

@@ -4,9 +4,9 @@
 
 #include "../shell/ShellFixture.h"
 #include "SinWindowDriver.h"
+#include "engine/SinWindow.h"
 #include "platform/Controls.h"
 #include "shell/SinWindows.h"
-#include "engine/SinWindow.h"
 
 namespace {
 

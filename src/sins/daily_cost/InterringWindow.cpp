@@ -1,7 +1,7 @@
 #include "sins/daily_cost/InterringWindow.h"
 
-#include "sins/pattern/ShellServices.h"
 #include "sins/daily_cost/DailyCostHelpers.h"
+#include "sins/pattern/ShellServices.h"
 
 namespace {
 

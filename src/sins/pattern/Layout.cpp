@@ -1,7 +1,7 @@
 #include "sins/pattern/Layout.h"
 
-#include "platform/Controls.h"
 #include "engine/SinWindow.h"
+#include "platform/Controls.h"
 
 using namespace Platform;
 

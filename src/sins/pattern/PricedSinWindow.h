@@ -14,8 +14,8 @@
 #include <QStringList>
 
 #include "engine/CostCore.h"
-#include "shared/MonthRows.h"
 #include "engine/SinWindow.h"
+#include "shared/MonthRows.h"
 
 // One line of the tab-separated column header: nine cells padded to the
 // column widths. A shifted line has an empty cell after the fifth, so its

@@ -4,8 +4,8 @@
 
 #include "platform/Controls.h"
 #include "platform/NumberFormat.h"
-#include "sins/pattern/Layout.h"
 #include "shared/SharedState.h"
+#include "sins/pattern/Layout.h"
 #include "sins/pattern/ShellServices.h"
 #include "sins/smoking/MakerSite.h"
 
