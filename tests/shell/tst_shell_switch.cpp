@@ -56,7 +56,11 @@ void TestShellSwitch::init()
     w = ShellFixture::StartProgram();
 }
 
-void TestShellSwitch::cleanup() { ShellFixture::EndProgram(); }
+void TestShellSwitch::cleanup()
+{
+    ShellFixture::EndProgram();
+    SetMsgBoxHook(nullptr);
+}
 
 void TestShellSwitch::switchSinsOpensTheListAndDisablesTheButton()
 {
