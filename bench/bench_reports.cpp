@@ -146,6 +146,12 @@ int main(int argc, char **argv)
         for (qint16 k = 1; k <= 4; ++k)
             text = w->ParametersForMonthInPeriodDocPast(k, false, i, cum, cumWithInterest);
     });
+    const double linesDescriptive = BestOf([&] {
+        qint16 i = 0;
+        double cum = 0, cumWithInterest = 0;
+        for (qint16 k = 1; k <= 4; ++k)
+            text = w->ParametersForMonthInPeriodDocPast(k, true, i, cum, cumWithInterest);
+    });
     const double grid = BestOf([&] {
         ZoS_CombFunctions::BuildAdvResultsSpdPast(w, true, true, index, w->SinTabPast());
     });
@@ -176,7 +182,8 @@ int main(int argc, char **argv)
     out << QStringLiteral("  document window shows it     %1 ms\n").arg(docShow, 7, 'f', 1);
     out << QStringLiteral("  bare QPlainTextEdit shows it %1 ms\n").arg(bareShow, 7, 'f', 1);
     out << QStringLiteral("  window / bare                %1    (goal <= 1.3)\n").arg(docShow / bareShow, 7, 'f', 2);
-    out << QStringLiteral("  month lines alone            %1 ms\n").arg(lines, 7, 'f', 1);
+    out << QStringLiteral("  month lines alone, tabs      %1 ms\n").arg(lines, 7, 'f', 1);
+    out << QStringLiteral("  month lines alone, described %1 ms\n").arg(linesDescriptive, 7, 'f', 1);
     out << QStringLiteral("  grid                         %1 ms\n").arg(grid, 7, 'f', 1);
     out << QStringLiteral("  bare QTableWidget fill       %1 ms\n").arg(bareFill, 7, 'f', 1);
     out << QStringLiteral("  grid / bare fill             %1\n").arg(grid / bareFill, 7, 'f', 2);

@@ -1,11 +1,12 @@
 // The controls of our layer: own Enabled/Visible flags, option buttons whose
 // Click runs from code too, ribbons set silently, combo focus, tab clicks,
-// twips geometry.
+// twips geometry, the document box that fills its widget when shown.
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QtTest>
 
 #include "platform/Controls.h"
+#include "platform/RichTextBox.h"
 
 using namespace Platform;
 
@@ -127,6 +128,30 @@ private slots:
         QCOMPARE(Top(&w), 9100);
         w.resize(w.width(), 100);    // sized from outside: read from the widget
         QCOMPARE(Height(&w), 1500);
+    }
+
+    // A text set while the box is hidden: kept at once, shown when the box
+    // is shown, and selections work on it before that as after.
+    void documentBoxSetWhileHidden()
+    {
+        RichTextBox box;
+        box.SetText(QStringLiteral("one\ntwo\r\nthree"));
+        QCOMPARE(box.Text(), QStringLiteral("one\r\ntwo\r\nthree"));
+        box.SetSelection(5, 3);   // "two"
+        QCOMPARE(box.SelText(), QStringLiteral("two"));
+        QCOMPARE(box.toPlainText(), QStringLiteral("one\ntwo\nthree"));
+
+        box.SetText(QStringLiteral("first\r\nsecond\r\n"));
+        QCOMPARE(box.Text(), QStringLiteral("first\r\nsecond\r\n"));
+        box.show();
+        QCOMPARE(box.toPlainText(), QStringLiteral("first\nsecond\n"));
+        // Shown, a new text goes into the widget at once.
+        box.SetText(QStringLiteral("third"));
+        QCOMPARE(box.toPlainText(), QStringLiteral("third"));
+        box.SelectAll();
+        box.SetSelText(QStringLiteral("a\nb"));
+        QCOMPARE(box.Text(), QStringLiteral("a\r\nb"));
+        QCOMPARE(box.toPlainText(), QStringLiteral("a\nb"));
     }
 };
 
