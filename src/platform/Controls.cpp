@@ -121,6 +121,38 @@ void ComboBox::Clear()
     Q_UNUSED(typed);
 }
 
+// Qt builds a box's drop-down list (eight widgets) as soon as the box's font
+// changes; a window's many styled boxes would each carry one from the start.
+// Until the list is first opened, a new font waits for it there.
+bool ComboBox::ListBuilt() const
+{
+    for (const QObject *child : children())
+        if (child->inherits("QComboBoxPrivateContainer"))
+            return true;
+    return false;
+}
+
+void ComboBox::changeEvent(QEvent *e)
+{
+    if (e->type() == QEvent::FontChange && !ListBuilt()) {
+        m_listFontBehind = true;
+        QWidget::changeEvent(e);
+        updateGeometry();
+        return;
+    }
+    QComboBox::changeEvent(e);
+}
+
+void ComboBox::showPopup()
+{
+    if (m_listFontBehind) {
+        m_listFontBehind = false;
+        QEvent fontChange(QEvent::FontChange);
+        QComboBox::changeEvent(&fontChange);
+    }
+    QComboBox::showPopup();
+}
+
 void ComboBox::focusInEvent(QFocusEvent *e)
 {
     QComboBox::focusInEvent(e);

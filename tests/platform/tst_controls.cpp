@@ -1,6 +1,7 @@
 // The controls of our layer: own Enabled/Visible flags, option buttons whose
 // Click runs from code too, ribbons set silently, combo focus, tab clicks,
-// twips geometry, the document box that fills its widget when shown.
+// twips geometry, drop-down lists built when opened, the document box that fills its widget when shown.
+#include <QAbstractItemView>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QtTest>
@@ -128,6 +129,32 @@ private slots:
         QCOMPARE(Top(&w), 9100);
         w.resize(w.width(), 100);    // sized from outside: read from the widget
         QCOMPARE(Height(&w), 1500);
+    }
+
+    // A styled list box carries no drop-down list until it is opened; opened,
+    // the list shows the box's own font.
+    void comboListBuiltWhenOpened()
+    {
+        QWidget window;
+        auto *combo = new ComboBox(&window);
+        combo->addItems({QStringLiteral("1.00"), QStringLiteral("2.00")});
+        QFont bold = combo->font();
+        bold.setBold(true);
+        bold.setPointSizeF(11);
+        combo->setFont(bold);
+        QVERIFY(!combo->findChild<QAbstractItemView *>());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        combo->showPopup();
+        QAbstractItemView *list = combo->view();
+        QVERIFY(list->isVisible());
+        QVERIFY(list->font().bold());
+        QCOMPARE(list->font().pointSizeF(), 11.0);
+        combo->hidePopup();
+        // Once built, a later font reaches the list at once.
+        bold.setPointSizeF(9);
+        combo->setFont(bold);
+        QCOMPARE(list->font().pointSizeF(), 9.0);
     }
 
     // A text set while the box is hidden: kept at once, shown when the box
