@@ -145,7 +145,7 @@ void SwitchSinsWindow::ShowAndHideForms(SinWindow *Form_ZoS)
     // would leave the program with no active window.
     for (int k = 0; k < 12; ++k)
         if (SinWindow *w = ExistingSinWindow(k); w && w != Form_ZoS)
-            w->hide();
+            w->HideAndRelease();
     ZoS_General::GiveBackHeldReportButtons(Form_ZoS);
     Form_ZoS->show();
     Form_ZoS->activateWindow();

@@ -21,6 +21,7 @@ private slots:
     void combinedResultsOfUnvisitedSins_data();
     void combinedResultsOfUnvisitedSins();
     void switchingBuildsOnlyTheChosenWindow();
+    void windowSwitchedAwayComesBackAsLeft();
 
 private:
     static QList<int> BuiltWindows();
@@ -141,6 +142,22 @@ void TestLazyWindows::switchingBuildsOnlyTheChosenWindow()
     SwitchTo(SinWindowFor(5), 0);
     QVERIFY(w->isVisible());
     QCOMPARE(BuiltWindows(), (QList<int>{0, 5}));
+}
+
+// A window switched away from gives its screen image back; shown again it
+// stands where the user left it.
+void TestLazyWindows::windowSwitchedAwayComesBackAsLeft()
+{
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    w->move(40, 30);
+    const QPoint place = w->geometry().topLeft();
+    SwitchTo(w, 3);
+    QVERIFY(!w->isVisible());
+    QVERIFY(!w->testAttribute(Qt::WA_WState_Created));
+    SwitchTo(SinWindowFor(3), 0);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QCOMPARE(w->geometry().topLeft(), place);
+    QCOMPARE(w->windowTitle(), QStringLiteral("The \"Quillane\""));
 }
 
 QTEST_MAIN(TestLazyWindows)

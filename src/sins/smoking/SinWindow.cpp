@@ -98,6 +98,13 @@ int SinWindow::WindowState() const
     return 0;
 }
 
+void SinWindow::HideAndRelease()
+{
+    hide();
+    if (isWindow() && testAttribute(Qt::WA_WState_Created))
+        destroy();
+}
+
 void SinWindow::BuildContractControls()
 {
     SetGeometry(this, 0, 0, 12000, 10500);
