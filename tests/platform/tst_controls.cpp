@@ -129,6 +129,14 @@ private slots:
         QCOMPARE(Top(&w), 9100);
         w.resize(w.width(), 100);    // sized from outside: read from the widget
         QCOMPARE(Height(&w), 1500);
+        // Two values on the same pixel: the later one counts.
+        SetWidth(&w, 1000);          // 66.67 pixels
+        SetWidth(&w, 1005);          // 67 pixels exactly
+        QCOMPARE(Width(&w), 1005);
+        SetGeometry(&w, 1000, 995, 1010, 1000);
+        QCOMPARE(QList<int>({Left(&w), Top(&w), Width(&w), Height(&w)}), QList<int>({1000, 995, 1010, 1000}));
+        SetGeometry(&w, 1005, 990, 1005, 1005);
+        QCOMPARE(QList<int>({Left(&w), Top(&w), Width(&w), Height(&w)}), QList<int>({1005, 990, 1005, 1005}));
     }
 
     // A styled list box carries no drop-down list until it is opened; opened,
