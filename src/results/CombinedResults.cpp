@@ -204,8 +204,10 @@ QString CombResWindow::NoDataText() const
 
 void CombResWindow::PopulateCombResultsText()
 {
+    // A sin never visited has no window; its row shows the no-data text, as
+    // the empty boxes of a window just built would give.
     for (int k = 0; k < 12; ++k)
-        GetIndividualSinValues(SinWindowFor(k), qint16(k), ZoS_General::FutureSinTab(k),
+        GetIndividualSinValues(ExistingSinWindow(k), qint16(k), ZoS_General::FutureSinTab(k),
                                ZoS_General::PastSinTab(k));
     PopulateTotals();
 }

@@ -48,8 +48,8 @@ void BoldPoints(QWidget *w, double points)
 void EnableAllSwitchButtons()
 {
     for (int k = 0; k < 12; ++k)
-        if (SinWindowExists(k))
-            SinWindowFor(k)->cmdSwitchSins->setEnabled(true);
+        if (SinWindow *w = ExistingSinWindow(k))
+            w->cmdSwitchSins->setEnabled(true);
 }
 
 QPointer<SwitchSinsWindow> &Instance()
@@ -144,8 +144,8 @@ void SwitchSinsWindow::ShowAndHideForms(SinWindow *Form_ZoS)
     // The chosen window stays up when it is the one shown: hiding it too
     // would leave the program with no active window.
     for (int k = 0; k < 12; ++k)
-        if (SinWindow *w = SinWindowFor(k); w && w != Form_ZoS)
-            w->hide();
+        if (SinWindow *w = ExistingSinWindow(k); w && w != Form_ZoS)
+            w->HideAndRelease();
     ZoS_General::GiveBackHeldReportButtons(Form_ZoS);
     Form_ZoS->show();
     Form_ZoS->activateWindow();

@@ -10,6 +10,7 @@
 #include <functional>
 #include <vector>
 
+#include "shared/SharedState.h"
 #include "sins/SinWindows.h"
 #include "sins/smoking/SinWindow.h"
 
@@ -372,8 +373,10 @@ void SwitchAll(bool on)
     for (int i = 1; i <= n && i <= SlotCount; ++i)
         for (int s = 0; s < 12; ++s)
             Activate(ToolTipHandles[i - 1][s], on);
+    // Windows not built yet take the choice up when they are built.
+    ZoS_General::BalloonHelpOn = on;
     for (int s = 0; s < 12; ++s) {
-        SinWindow *w = SinWindowFor(s);
+        SinWindow *w = ExistingSinWindow(s);
         if (!w)
             continue;
         w->optToolTipEnable->SetValue(on);

@@ -38,8 +38,7 @@ void UnloadAllForms()
     unloading = true;
 
     for (int k = 0; k < 12; ++k)
-        if (SinWindowExists(k))
-            Unload(SinWindowFor(k));
+        Unload(ExistingSinWindow(k));
     if (SwitchSinsExists())
         Unload(frmSwitchSins());
     if (AdvResultsDocExists())

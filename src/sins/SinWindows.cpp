@@ -86,6 +86,11 @@ bool SinWindowExists(int sinIndex)
     return sinIndex >= 0 && sinIndex < 12 && !Instances()[sinIndex].isNull();
 }
 
+SinWindow *ExistingSinWindow(int sinIndex)
+{
+    return SinWindowExists(sinIndex) ? Instances()[sinIndex].data() : nullptr;
+}
+
 bool SinWindowAvailable(int sinIndex)
 {
     return sinIndex >= 0 && sinIndex < 12 && bool(Factories()[sinIndex]);

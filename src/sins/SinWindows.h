@@ -36,6 +36,9 @@ SinWindow *SinWindowFor(int sinIndex);
 SinWindow *SinWindowByName(const QString &sinName);
 // True once the window of that sin has been created.
 bool SinWindowExists(int sinIndex);
+// The window of a sin if it has been created, else null; never creates one.
+// Loops over all sins use this: a sin not yet visited has no window to visit.
+SinWindow *ExistingSinWindow(int sinIndex);
 // True when this build has a window for that sin.
 bool SinWindowAvailable(int sinIndex);
 // Destroys every sin window (program end, and between tests).

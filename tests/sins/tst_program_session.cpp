@@ -519,7 +519,8 @@ void TestProgramSession::euroBeforeAnyOtherSin_data()
     QTest::newRow("coffee") << 3 << false;
     QTest::newRow("soliciting") << 8 << false;
     QTest::newRow("shopping") << 11 << false;
-    // The combined results made every window before the switch.
+    // A window built before the switch and visited only after it (the combined
+    // results no longer build windows, so the row builds it itself).
     QTest::newRow("drinking, combined results first") << 1 << true;
     QTest::newRow("water, combined results first") << 4 << true;
 }
@@ -533,6 +534,7 @@ void TestProgramSession::euroBeforeAnyOtherSin()
     const QChar euro(0x20AC);
     if (combinedFirst) {
         QTest::mouseClick(smoking->cmdCombinedResults, Qt::LeftButton);
+        SinWindowFor(sin);
         QVERIFY(SinWindowExists(sin));
     }
     Click(smoking->cmdEuro);
