@@ -122,6 +122,10 @@ public:
     void SetCaption(const QString &c) { setWindowTitle(c); }
     // 0 normal, 1 minimised, 2 maximised.
     int WindowState() const;
+    // Hides the window and gives its screen image back to the system (a
+    // window's image takes as much memory as all of its controls); showing
+    // the window again makes a new one.
+    void HideAndRelease();
 
     // ------------------------------------------------------------ public variables
     bool cmdAdvResultsSpdPast_Flag = false;

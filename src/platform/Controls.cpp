@@ -23,6 +23,17 @@ int twipsOf(const QWidget *w, const char *key, int pixels)
     return pixels * TwipsPerPixel;
 }
 
+// Remembers the twips a widget was given. A whole number of pixels needs no
+// note (the widget's pixels give it back); a note left from an earlier value
+// goes. Dynamic properties cost an event and memory on every widget.
+void rememberTwips(QWidget *w, const char *key, int twips)
+{
+    if (twips % TwipsPerPixel != 0)
+        w->setProperty(key, twips);
+    else if (w->property(key).isValid())
+        w->setProperty(key, QVariant());
+}
+
 MsgBoxHook g_msgBoxHook = nullptr;
 MsgBoxOkCancelHook g_msgBoxOkCancelHook = nullptr;
 
@@ -35,27 +46,27 @@ int Height(const QWidget *w) { return twipsOf(w, "twipsHeight", w->height()); }
 
 void SetLeft(QWidget *w, int twips)
 {
-    w->setProperty("twipsLeft", twips);
+    rememberTwips(w, "twipsLeft", twips);
     w->move(toPixels(twips), w->y());
 }
 
 void SetTop(QWidget *w, int twips)
 {
-    w->setProperty("twipsTop", twips);
+    rememberTwips(w, "twipsTop", twips);
     w->move(w->x(), toPixels(twips));
 }
 
 void SetWidth(QWidget *w, int twips)
 {
     twips = std::max(twips, 0);
-    w->setProperty("twipsWidth", twips);
+    rememberTwips(w, "twipsWidth", twips);
     w->resize(toPixels(twips), w->height());
 }
 
 void SetHeight(QWidget *w, int twips)
 {
     twips = std::max(twips, 0);
-    w->setProperty("twipsHeight", twips);
+    rememberTwips(w, "twipsHeight", twips);
     w->resize(w->width(), toPixels(twips));
 }
 
@@ -63,10 +74,10 @@ void SetGeometry(QWidget *w, int left, int top, int width, int height)
 {
     width = std::max(width, 0);
     height = std::max(height, 0);
-    w->setProperty("twipsLeft", left);
-    w->setProperty("twipsTop", top);
-    w->setProperty("twipsWidth", width);
-    w->setProperty("twipsHeight", height);
+    rememberTwips(w, "twipsLeft", left);
+    rememberTwips(w, "twipsTop", top);
+    rememberTwips(w, "twipsWidth", width);
+    rememberTwips(w, "twipsHeight", height);
     w->setGeometry(toPixels(left), toPixels(top), toPixels(width), toPixels(height));
 }
 
@@ -141,6 +152,38 @@ void ComboBox::Clear()
     if (isEditable())
         setEditText(QString());
     Q_UNUSED(typed);
+}
+
+// Qt builds a box's drop-down list (eight widgets) as soon as the box's font
+// changes; a window's many styled boxes would each carry one from the start.
+// Until the list is first opened, a new font waits for it there.
+bool ComboBox::ListBuilt() const
+{
+    for (const QObject *child : children())
+        if (child->inherits("QComboBoxPrivateContainer"))
+            return true;
+    return false;
+}
+
+void ComboBox::changeEvent(QEvent *e)
+{
+    if (e->type() == QEvent::FontChange && !ListBuilt()) {
+        m_listFontBehind = true;
+        QWidget::changeEvent(e);
+        updateGeometry();
+        return;
+    }
+    QComboBox::changeEvent(e);
+}
+
+void ComboBox::showPopup()
+{
+    if (m_listFontBehind) {
+        m_listFontBehind = false;
+        QEvent fontChange(QEvent::FontChange);
+        QComboBox::changeEvent(&fontChange);
+    }
+    QComboBox::showPopup();
 }
 
 void ComboBox::focusInEvent(QFocusEvent *e)

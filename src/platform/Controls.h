@@ -64,10 +64,15 @@ public:
     void AddItem(const QString &text) { addItem(text); }
     void AddItem(const QString &text, int position) { insertItem(position, text); }
     void Clear();
+    void showPopup() override;
 signals:
     void GotFocus();
 protected:
     void focusInEvent(QFocusEvent *e) override;
+    void changeEvent(QEvent *e) override;
+private:
+    bool ListBuilt() const;
+    bool m_listFontBehind = false;   // the drop-down list takes the box's font when first opened
 };
 
 class OptionButton : public QRadioButton {

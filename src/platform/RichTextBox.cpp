@@ -17,9 +17,30 @@ RichTextBox::RichTextBox(QWidget *parent) : QPlainTextEdit(parent)
     });
 }
 
+namespace {
+
+// True when every line break of the text is already CR LF.
+bool AllCrLf(const QString &text)
+{
+    const QChar *c = text.constData();
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (c[i] == u'\r') {
+            if (i + 1 >= n || c[i + 1] != u'\n')
+                return false;
+            ++i;
+        } else if (c[i] == u'\n') {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 QString RichTextBox::WithCrLf(const QString &text)
 {
-    if (!text.contains(u'\r') && !text.contains(u'\n'))
+    if (AllCrLf(text))
         return text;
     QString out;
     out.reserve(text.size() + text.size() / 16);
@@ -41,16 +62,34 @@ QString RichTextBox::WithCrLf(const QString &text)
 void RichTextBox::SetText(const QString &text)
 {
     m_text = WithCrLf(text);
+    m_widgetBehind = true;
+    if (isVisible())
+        ShowKeptText();
+}
+
+void RichTextBox::ShowKeptText() const
+{
+    if (!m_widgetBehind)
+        return;
+    auto *self = const_cast<RichTextBox *>(this);
+    m_widgetBehind = false;
     QString shown = m_text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    m_settingText = true;
-    setPlainText(shown);
-    m_settingText = false;
+    self->m_settingText = true;
+    self->setPlainText(shown);
+    self->m_settingText = false;
+}
+
+void RichTextBox::showEvent(QShowEvent *e)
+{
+    ShowKeptText();
+    QPlainTextEdit::showEvent(e);
 }
 
 // The widget shows each CR LF as one line break.
 int RichTextBox::ToTextPosition(int shown) const
 {
+    ShowKeptText();
     int pos = 0;
     for (int seen = 0; seen < shown && pos < m_text.size(); ++seen)
         pos += (m_text.at(pos) == u'\r' && pos + 1 < m_text.size() && m_text.at(pos + 1) == u'\n') ? 2 : 1;
@@ -59,6 +98,7 @@ int RichTextBox::ToTextPosition(int shown) const
 
 int RichTextBox::ToShownPosition(int pos) const
 {
+    ShowKeptText();
     pos = std::clamp(pos, 0, int(m_text.size()));
     int shown = 0;
     for (int i = 0; i < pos; ++i) {
@@ -71,11 +111,13 @@ int RichTextBox::ToShownPosition(int pos) const
 
 int RichTextBox::SelStart() const
 {
+    ShowKeptText();
     return ToTextPosition(textCursor().selectionStart());
 }
 
 int RichTextBox::SelLength() const
 {
+    ShowKeptText();
     const QTextCursor c = textCursor();
     return ToTextPosition(c.selectionEnd()) - ToTextPosition(c.selectionStart());
 }
@@ -87,6 +129,7 @@ QString RichTextBox::SelText() const
 
 void RichTextBox::SetSelection(int start, int length)
 {
+    ShowKeptText();
     start = std::clamp(start, 0, int(m_text.size()));
     length = std::clamp(length, 0, int(m_text.size()) - start);
     QTextCursor c = textCursor();
@@ -97,6 +140,7 @@ void RichTextBox::SetSelection(int start, int length)
 
 void RichTextBox::SetSelText(const QString &text)
 {
+    ShowKeptText();
     const int start = SelStart();
     const int length = SelLength();
     const QString piece = WithCrLf(text);

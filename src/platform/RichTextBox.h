@@ -3,6 +3,8 @@
 // the program set it (lines ending in CR LF); the widget only shows it.
 // Selection, copy, cut and paste work on that string, so what is saved or
 // copied carries the CR LF line ends whatever the widget does with them.
+// A text set while the box is hidden goes into the widget when it is shown
+// (or first worked on), so that a long report is laid into it once, when seen.
 #include <QPlainTextEdit>
 #include <QString>
 
@@ -30,6 +32,7 @@ public:
     static QString WithCrLf(const QString &text);
 
 protected:
+    void showEvent(QShowEvent *e) override;
     QMimeData *createMimeDataFromSelection() const override;
     void insertFromMimeData(const QMimeData *source) override;
 
@@ -37,9 +40,12 @@ private:
     int ToTextPosition(int shown) const;
     int ToShownPosition(int pos) const;
     void SyncFromWidget();
+    // Puts a text set while hidden into the widget.
+    void ShowKeptText() const;
 
     QString m_text;
     bool m_settingText = false;
+    mutable bool m_widgetBehind = false;   // the widget does not show m_text yet
 };
 
 } // namespace Platform

@@ -183,7 +183,9 @@ QString CombResWindow::NoDataText() const
 
 void CombResWindow::PopulateCombResultsText()
 {
-    for (int k = 0; k < 12; ++k)
+    // A sin never visited has no window; its row shows the no-data text, as
+    // the empty boxes of a window just built would give.
+    for (int k = 0; k < ZoS_General::SinCount; ++k)
         GetIndividualSinValues(ExistingSinWindow(k), qint16(k), ZoS_General::FutureSinTab(k),
                                ZoS_General::PastSinTab(k));
     PopulateTotals();
@@ -192,7 +194,7 @@ void CombResWindow::PopulateCombResultsText()
 void CombResWindow::GetIndividualSinValues(SinWindow *Form_ZoS, qint16 Sin_Index, qint16 Sin_Description_1,
                                            qint16 Sin_Description_2)
 {
-    if (Sin_Index < 0 || Sin_Index >= 12)
+    if (Sin_Index < 0 || Sin_Index >= ZoS_General::SinCount)
         return;
     const int i = Sin_Index;
     SinWindow *W = Form_ZoS;
@@ -247,7 +249,7 @@ void CombResWindow::PopulateTotals()
     const std::array<Column *, 6> columns = Columns();
     const QString N = NoDataText();
     std::array<double, 6> sum{};
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < ZoS_General::SinCount; ++i) {
         if (!chkWhichSins[i]->isChecked())
             continue;
         for (int c = 0; c < 6; ++c) {

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "platform/Controls.h"
+#include "shared/SharedState.h"
 
 class SinWindow;
 
@@ -32,8 +33,8 @@ public:
     // The text a box without data shows, as chosen in comDataRep.
     QString NoDataText() const;
 
-    using Column = std::array<Platform::TextBox *, 12>;
-    std::array<QCheckBox *, 12> chkWhichSins{};
+    using Column = std::array<Platform::TextBox *, ZoS_General::SinCount>;
+    std::array<QCheckBox *, ZoS_General::SinCount> chkWhichSins{};
     Column txtOopPastSins{};
     Column txtCumPastSins{};
     Column txtOopFutSins{};

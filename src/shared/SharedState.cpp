@@ -27,6 +27,7 @@ QString CurrentSinName;
 qint16 CurrentSinTab = 0;
 bool DollarMode = false;
 bool SinVisited[SinCount] = {};
+bool BalloonHelpOn = true;
 
 QString PeriodStartDate[PeriodCount + 1][SinTabCount + 1];
 QString PeriodStopDate[PeriodCount + 1][SinTabCount + 1];
@@ -50,6 +51,7 @@ void ResetSharedState()
     DollarMode = false;
     for (bool &visited : SinVisited)
         visited = false;
+    BalloonHelpOn = true;
 
     for (int p = 0; p <= PeriodCount; ++p) {
         for (int t = 0; t <= SinTabCount; ++t) {

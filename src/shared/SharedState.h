@@ -30,6 +30,7 @@ extern QString CurrentSinName;   // name of the sin shown
 extern qint16 CurrentSinTab;     // SinTab of the shown sin's PAST or FUTURE tab
 extern bool DollarMode;          // True: "$"; False: the euro sign (one-way switch)
 extern bool SinVisited[SinCount]; // the sin window has been set up
+extern bool BalloonHelpOn;       // balloon help as last switched for all windows (True at start)
 
 // --- Period arrays, indexed [Period 1..4][SinTab 1..24]; index 0 unused ---
 extern QString PeriodStartDate[PeriodCount + 1][SinTabCount + 1];  // month label

@@ -26,9 +26,9 @@ void BoldPoints(QWidget *w, double points)
 // Switch Sins back on in every sin window there is.
 void EnableAllSwitchButtons()
 {
-    for (int k = 0; k < 12; ++k)
-        if (SinWindowExists(k))
-            SinWindowFor(k)->cmdSwitchSins->setEnabled(true);
+    for (int k = 0; k < ZoS_General::SinCount; ++k)
+        if (SinWindow *w = ExistingSinWindow(k))
+            w->cmdSwitchSins->setEnabled(true);
 }
 
 QPointer<SwitchSinsWindow> &Instance()
@@ -71,7 +71,7 @@ SwitchSinsWindow::SwitchSinsWindow()
 
 void SwitchSinsWindow::SetUpOnFirstVisit(int SinIndex, SinWindow *Form_ZoS)
 {
-    if (!Form_ZoS || SinIndex < 0 || SinIndex >= 12)
+    if (!Form_ZoS || SinIndex < 0 || SinIndex >= ZoS_General::SinCount)
         return;
     if (!Form_ZoS->txtResultsTotalPast->Text().isEmpty() || !Form_ZoS->txtResultsTotalFut->Text().isEmpty()
         || ZoS_General::SinVisited[SinIndex])
@@ -88,7 +88,7 @@ void SwitchSinsWindow::OptSwitchSins_Click()
     cmdExit->setEnabled(false);
 
     int chosen = -1;
-    for (int k = 0; k < 12 && chosen < 0; ++k)
+    for (int k = 0; k < ZoS_General::SinCount && chosen < 0; ++k)
         if (OptSwitchSins[k]->Value())
             chosen = k;
     SinWindow *W = chosen >= 0 ? SinWindowFor(chosen) : nullptr;
@@ -121,9 +121,9 @@ void SwitchSinsWindow::ShowAndHideForms(SinWindow *Form_ZoS)
 {
     // The chosen window stays up when it is the one shown: hiding it too
     // would leave the program with no active window.
-    for (int k = 0; k < 12; ++k)
-        if (SinWindow *w = SinWindowFor(k); w && w != Form_ZoS)
-            w->hide();
+    for (int k = 0; k < ZoS_General::SinCount; ++k)
+        if (SinWindow *w = ExistingSinWindow(k); w && w != Form_ZoS)
+            w->HideAndRelease();
     ZoS_General::GiveBackHeldReportButtons(Form_ZoS);
     Form_ZoS->show();
     Form_ZoS->activateWindow();
@@ -162,7 +162,7 @@ void ShowSwitchSins(qint16 SinIndex)
         opt->SetValue(false);
     w->show();
     w->activateWindow();
-    if (SinIndex >= 0 && SinIndex < 12)
+    if (SinIndex >= 0 && SinIndex < ZoS_General::SinCount)
         SinVisited[SinIndex] = true;
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/SinWindow.h"
+#include "shared/SharedState.h"
 #include "shell/SinWindows.h"
 
 namespace ToolTipMod {
@@ -370,10 +371,12 @@ void SwitchAll(bool on)
     busy = true;
     const int n = ToolTipCount;
     for (int i = 1; i <= n && i <= SlotCount; ++i)
-        for (int s = 0; s < 12; ++s)
+        for (int s = 0; s < ZoS_General::SinCount; ++s)
             Activate(ToolTipHandles[i - 1][s], on);
-    for (int s = 0; s < 12; ++s) {
-        SinWindow *w = SinWindowFor(s);
+    // Windows not built yet take the choice up when they are built.
+    ZoS_General::BalloonHelpOn = on;
+    for (int s = 0; s < ZoS_General::SinCount; ++s) {
+        SinWindow *w = ExistingSinWindow(s);
         if (!w)
             continue;
         w->optToolTipEnable->SetValue(on);
@@ -394,7 +397,7 @@ QString BalloonText(const QString &TipText)
 void CreateToolTip(qint16 SinIndex, SinWindow *Form_ZoS, QWidget *Ctl, const QString &TipText)
 {
     Q_UNUSED(Form_ZoS);
-    if (SinIndex < 0 || SinIndex >= 12 || ToolTipCount < 1 || ToolTipCount > SlotCount || !Ctl)
+    if (SinIndex < 0 || SinIndex >= ZoS_General::SinCount || ToolTipCount < 1 || ToolTipCount > SlotCount || !Ctl)
         return;
     if (!Ctl->property("designToolTip").isValid()) {
         Ctl->setProperty("designToolTip", Ctl->toolTip());
@@ -422,13 +425,13 @@ void DisableAllToolTips() { SwitchAll(false); }
 
 void EnableSinToolTips(qint16 SinIndex)
 {
-    if (SinIndex >= 0 && SinIndex < 12)
+    if (SinIndex >= 0 && SinIndex < ZoS_General::SinCount)
         SwitchColumn(SinIndex, true);
 }
 
 void DisableSinToolTips(qint16 SinIndex)
 {
-    if (SinIndex >= 0 && SinIndex < 12)
+    if (SinIndex >= 0 && SinIndex < ZoS_General::SinCount)
         SwitchColumn(SinIndex, false);
 }
 

@@ -37,9 +37,8 @@ void UnloadAllForms()
         return;
     unloading = true;
 
-    for (int k = 0; k < 12; ++k)
-        if (SinWindowExists(k))
-            Unload(SinWindowFor(k));
+    for (int k = 0; k < ZoS_General::SinCount; ++k)
+        Unload(ExistingSinWindow(k));
     if (SwitchSinsExists())
         Unload(frmSwitchSins());
     if (AdvResultsDocExists())

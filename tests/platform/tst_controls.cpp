@@ -1,11 +1,13 @@
 // The controls of our layer: own Enabled/Visible flags, option buttons whose
 // Click runs from code too, ribbons set silently, combo focus, tab clicks,
-// twips geometry.
+// twips geometry, drop-down lists built when opened, the document box that fills its widget when shown.
+#include <QAbstractItemView>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QtTest>
 
 #include "platform/Controls.h"
+#include "platform/RichTextBox.h"
 
 using namespace Platform;
 
@@ -127,6 +129,64 @@ private slots:
         QCOMPARE(Top(&w), 9100);
         w.resize(w.width(), 100);    // sized from outside: read from the widget
         QCOMPARE(Height(&w), 1500);
+        // Two values on the same pixel: the later one counts.
+        SetWidth(&w, 1000);          // 66.67 pixels
+        SetWidth(&w, 1005);          // 67 pixels exactly
+        QCOMPARE(Width(&w), 1005);
+        SetGeometry(&w, 1000, 995, 1010, 1000);
+        QCOMPARE(QList<int>({Left(&w), Top(&w), Width(&w), Height(&w)}), QList<int>({1000, 995, 1010, 1000}));
+        SetGeometry(&w, 1005, 990, 1005, 1005);
+        QCOMPARE(QList<int>({Left(&w), Top(&w), Width(&w), Height(&w)}), QList<int>({1005, 990, 1005, 1005}));
+    }
+
+    // A styled list box carries no drop-down list until it is opened; opened,
+    // the list shows the box's own font.
+    void comboListBuiltWhenOpened()
+    {
+        QWidget window;
+        auto *combo = new ComboBox(&window);
+        combo->addItems({QStringLiteral("1.00"), QStringLiteral("2.00")});
+        QFont bold = combo->font();
+        bold.setBold(true);
+        bold.setPointSizeF(11);
+        combo->setFont(bold);
+        QVERIFY(!combo->findChild<QAbstractItemView *>());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        combo->showPopup();
+        QAbstractItemView *list = combo->view();
+        QVERIFY(list->isVisible());
+        QVERIFY(list->font().bold());
+        QCOMPARE(list->font().pointSizeF(), 11.0);
+        combo->hidePopup();
+        // Once built, a later font reaches the list at once.
+        bold.setPointSizeF(9);
+        combo->setFont(bold);
+        QCOMPARE(list->font().pointSizeF(), 9.0);
+    }
+
+    // A text set while the box is hidden: kept at once, shown when the box
+    // is shown, and selections work on it before that as after.
+    void documentBoxSetWhileHidden()
+    {
+        RichTextBox box;
+        box.SetText(QStringLiteral("one\ntwo\r\nthree"));
+        QCOMPARE(box.Text(), QStringLiteral("one\r\ntwo\r\nthree"));
+        box.SetSelection(5, 3);   // "two"
+        QCOMPARE(box.SelText(), QStringLiteral("two"));
+        QCOMPARE(box.toPlainText(), QStringLiteral("one\ntwo\nthree"));
+
+        box.SetText(QStringLiteral("first\r\nsecond\r\n"));
+        QCOMPARE(box.Text(), QStringLiteral("first\r\nsecond\r\n"));
+        box.show();
+        QCOMPARE(box.toPlainText(), QStringLiteral("first\nsecond\n"));
+        // Shown, a new text goes into the widget at once.
+        box.SetText(QStringLiteral("third"));
+        QCOMPARE(box.toPlainText(), QStringLiteral("third"));
+        box.SelectAll();
+        box.SetSelText(QStringLiteral("a\nb"));
+        QCOMPARE(box.Text(), QStringLiteral("a\r\nb"));
+        QCOMPARE(box.toPlainText(), QStringLiteral("a\nb"));
     }
 };
 

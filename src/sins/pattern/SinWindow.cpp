@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QResizeEvent>
 
+#include "shared/SharedState.h"
 #include "sins/pattern/Layout.h"
 
 using namespace Platform;
@@ -95,6 +96,13 @@ int SinWindow::WindowState() const
     if (isMaximized())
         return 2;
     return 0;
+}
+
+void SinWindow::HideAndRelease()
+{
+    hide();
+    if (isWindow() && testAttribute(Qt::WA_WState_Created))
+        destroy();
 }
 
 void SinWindow::BuildContractControls()
@@ -428,7 +436,8 @@ void SinWindow::BuildButtonRow()
     optToolTipDisable = Named(new OptionButton(QStringLiteral("Disable"), frmToolTipOnOff),
                               QStringLiteral("optToolTipDisable"));
     SetGeometry(optToolTipDisable, 1450, 330, 1200, 400);
-    optToolTipEnable->setChecked(true);
+    // As the last switch of balloon help left the windows built before.
+    (ZoS_General::BalloonHelpOn ? optToolTipEnable : optToolTipDisable)->setChecked(true);
     cmdExit = Named(new QPushButton(QStringLiteral("Exit Program"), this), QStringLiteral("cmdExit"));
     SetGeometry(cmdExit, 8000, 9025, 2200, 875);
     BoldFont(cmdExit, 12);
