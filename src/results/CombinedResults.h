@@ -26,7 +26,7 @@ public:
     void PopulateCombResultsText();
     // The six totals over the ticked rows.
     void PopulateTotals();
-    // Row Sin_Index from the sin window Form_ZoS (null: a sin without a window,
+    // Row Sin_Index from the sin window Form_ZoS (null: a sin not visited yet,
     // shown as no data). Sin_Description_1/2 are its FUTURE and PAST SinTab.
     void GetIndividualSinValues(SinWindow *Form_ZoS, qint16 Sin_Index, qint16 Sin_Description_1,
                                 qint16 Sin_Description_2);
