@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "shell/SwitchSins.h"
-#include "sins/SinWindows.h"
+#include "shell/SinWindows.h"
 #include "sins/smoking/SmokingWindow.h"
 
 namespace {

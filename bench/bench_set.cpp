@@ -9,7 +9,7 @@
 #include "shared/MonthLabels.h"
 #include "shared/MonthRows.h"
 #include "shared/SharedState.h"
-#include "sins/SinWindows.h"
+#include "shell/SinWindows.h"
 #include "sins/smoking/SmokingWindow.h"
 
 using namespace ZoS_General;

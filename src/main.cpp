@@ -4,7 +4,7 @@
 #include <QEvent>
 #include <QTimer>
 
-#include "sins/SinWindows.h"
+#include "shell/SinWindows.h"
 #include "sins/smoking/SmokingWindow.h"
 
 namespace {

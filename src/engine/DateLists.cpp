@@ -6,10 +6,10 @@
 #include <exception>
 
 #include "engine/EngineUtil.h"
+#include "engine/SinWindow.h"
 #include "platform/Clock.h"
 #include "shared/MonthLabels.h"
 #include "shared/SharedState.h"
-#include "sins/smoking/SinWindow.h"
 
 namespace ZoS_CombFunctions {
 
@@ -287,40 +287,6 @@ void StopDateFocusFuture(SinWindow *Form_ZoS)
 void StopDateFocusPast(SinWindow *Form_ZoS)
 {
     RebuildDateLists(Form_ZoS, false, false);
-}
-
-void FillFineDateWindowFuture(Platform::ComboBox *Combo, const QString &DateLabel, const QString &OtherDateLabel,
-                              SinWindow *Form_ZoS, const QString &MinDate)
-{
-    FillFineDateWindow(true, Combo, DateLabel, OtherDateLabel, Form_ZoS, MinDate);
-}
-
-void FillFineDateWindowPast(Platform::ComboBox *Combo, const QString &DateLabel, const QString &OtherDateLabel,
-                            SinWindow *Form_ZoS, const QString &MinDate)
-{
-    FillFineDateWindow(false, Combo, DateLabel, OtherDateLabel, Form_ZoS, MinDate);
-}
-
-void FillFineStartWindowFuture(Platform::ComboBox *Combo, const QString &DateLabel, SinWindow *Form_ZoS,
-                               const QString &MinDate)
-{
-    FillFineStartWindow(true, Combo, DateLabel, Form_ZoS, MinDate);
-}
-
-void FillFineStartWindowPast(Platform::ComboBox *Combo, const QString &DateLabel, SinWindow *Form_ZoS,
-                             const QString &MinDate)
-{
-    FillFineStartWindow(false, Combo, DateLabel, Form_ZoS, MinDate);
-}
-
-void FillFineStopWindowFuture(Platform::ComboBox *Combo, const QString &DateLabel)
-{
-    FillFineStopWindow(true, Combo, DateLabel);
-}
-
-void FillFineStopWindowPast(Platform::ComboBox *Combo, const QString &DateLabel)
-{
-    FillFineStopWindow(false, Combo, DateLabel);
 }
 
 void ResetDateListboxesFuture(SinWindow *Form_ZoS)

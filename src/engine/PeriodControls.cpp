@@ -3,9 +3,9 @@
 #include "engine/ZoS_CombFunctions.h"
 
 #include "engine/EngineUtil.h"
+#include "engine/SinWindow.h"
 #include "shared/MonthLabels.h"
 #include "shared/SharedState.h"
-#include "sins/smoking/SinWindow.h"
 
 namespace ZoS_CombFunctions {
 
@@ -49,9 +49,10 @@ void SetReportButtonsEnabled(PeriodTab &tab, bool on)
 
 void UpdateAdvResultsButtons(PeriodTab &tab, qint16 SinTab)
 {
+    TakeRibbonFlags(tab, SinTab);
     bool any = false;
     for (int k = 1; k <= 4; ++k) {
-        if (tab.rbnEnabledPeriod[k]->Value() && PeriodSet[k][SinTab])
+        if (SetAndOn(k, SinTab))
             any = true;
     }
     SetReportButtonsEnabled(tab, any);
@@ -133,9 +134,12 @@ void InitializePeriodArrays(SinWindow *form, bool future, qint16 SinTab)
 
 } // namespace
 
-void EnablePeriodOptionsFuture(SinWindow *Form_ZoS, qint16 Count)
+void TakeRibbonFlags(PeriodTab &tab, qint16 SinTab)
 {
-    EnablePeriodOptions(Form_ZoS->tabFut, Count);
+    for (int k = 1; k <= 4; ++k) {
+        if (PeriodSet[k][SinTab])
+            PeriodIncluded[k][SinTab] = tab.rbnEnabledPeriod[k]->Value();
+    }
 }
 
 void EnablePeriodOptionsPast(SinWindow *Form_ZoS, qint16 Count)

@@ -5,9 +5,9 @@
 #include <exception>
 
 #include "engine/EngineUtil.h"
+#include "engine/SinWindow.h"
 #include "shared/MonthLabels.h"
 #include "shared/SharedState.h"
-#include "sins/smoking/SinWindow.h"
 
 namespace ZoS_CombFunctions {
 

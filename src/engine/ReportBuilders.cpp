@@ -1,36 +1,32 @@
 // Month-by-month reports of one tab of a sin window: which periods and
 // stretches between them make up the report, in which order; the window's
-// line builders write the lines themselves.
+// line builders write the lines themselves, and the window hands the report
+// to the results window.
 #include "engine/ZoS_CombFunctions.h"
 
 #include <array>
 #include <functional>
 
+#include "engine/EngineUtil.h"
+#include "engine/SinWindow.h"
 #include "platform/Controls.h"
-#include "platform/Grid.h"
-#include "results/AdvResultsDoc.h"
-#include "results/AdvResultsSpd.h"
-#include "results/AdvResultsWindows.h"
-#include "results/ResultsServices.h"
 #include "shared/SharedState.h"
-#include "sins/smoking/SinWindow.h"
 
 namespace ZoS_CombFunctions {
 
 namespace {
 
-using ZoS_General::PeriodIncluded;
 using ZoS_General::PeriodStartDate;
 using ZoS_General::PeriodStopDate;
 
-// Period k counts in the report when its result box is enabled (it is set
-// and switched on) and it is marked as switched on.
+// Period k counts in the report when it is set and switched on and the tab
+// shows its results (a period whose result box is put away has no months).
 std::array<bool, 5> IncludedPeriods(SinWindow *Form_ZoS, bool future, qint16 SinTab)
 {
     const PeriodTab &tab = Form_ZoS->TabOf(future);
     std::array<bool, 5> included{};
     for (qint16 k = 1; k <= 4; ++k)
-        included[k] = Platform::Enabled(tab.txtResultsPeriod[k]) && PeriodIncluded[k][SinTab];
+        included[k] = EngineUtil::SetAndOn(k, SinTab) && Platform::Enabled(tab.txtResultsPeriod[k]);
     return included;
 }
 
@@ -76,23 +72,21 @@ QString BuildAdvResultsDoc(SinWindow *Form_ZoS, bool future, bool TextType, bool
     MonthWalk(
         included, SinTab,
         [&](qint16 k) {
-            double cum = Form_ZoS->CurrentCumulativeCost;
-            double cumWithInterest = Form_ZoS->CurrentCumulativeCostWithInterest;
+            const double cum = Form_ZoS->CurrentCumulativeCost;
+            const double cumWithInterest = Form_ZoS->CurrentCumulativeCostWithInterest;
             text += future ? Form_ZoS->ParametersForMonthInPeriodDocFuture(k, TextType, CurIndex, cum, cumWithInterest)
                            : Form_ZoS->ParametersForMonthInPeriodDocPast(k, TextType, CurIndex, cum, cumWithInterest);
         },
         [&](bool IsPeriod, qint16 k, const QString &first, const QString &second) {
-            double cum = Form_ZoS->CurrentCumulativeCost;
-            double cumWithInterest = Form_ZoS->CurrentCumulativeCostWithInterest;
+            const double cum = Form_ZoS->CurrentCumulativeCost;
+            const double cumWithInterest = Form_ZoS->CurrentCumulativeCostWithInterest;
             text += future ? Form_ZoS->ParametersForMonthInPeriodDocBetweenPeriodsFuture(
                                  IsPeriod, k, TextType, CurIndex, cum, cumWithInterest, first, second)
                            : Form_ZoS->ParametersForMonthInPeriodDocBetweenPeriodsPast(
                                  IsPeriod, k, TextType, CurIndex, cum, cumWithInterest, first, second);
         });
     // The whole text goes into the window at once.
-    Platform::RichTextBox *rtf = frmAdvResultsDoc()->rtfAdvResultsDoc;
-    rtf->SetText(text);
-    return rtf->Text();
+    return Form_ZoS->ShowReportText(text);
 }
 
 void BuildAdvResultsSpd(SinWindow *Form_ZoS, bool future, bool ResetRows, bool NewGrid, qint16 &CurIndex,
@@ -101,37 +95,28 @@ void BuildAdvResultsSpd(SinWindow *Form_ZoS, bool future, bool ResetRows, bool N
     const std::array<bool, 5> included = IncludedPeriods(Form_ZoS, future, SinTab);
     if (ResetRows)
         CurIndex = 0;
-    AdvResultsSpdWindow *window = frmAdvResultsSpd();
-    Platform::Grid *grid = window->fgdAdvResultsSpd;
     if (NewGrid) {
-        // One empty row, the future header row; the months go in below it.
-        grid->Clear();
-        grid->SetRows(1);
-        grid->SetFixedRows(0);
-        window->hide();
+        Form_ZoS->StartReportGrid();
         Form_ZoS->CurrentCumulativeCostWithInterest = 0;
         Form_ZoS->CurrentCumulativeCost = 0;
     }
     MonthWalk(
         included, SinTab,
         [&](qint16 k) {
-            double cum = Form_ZoS->CurrentCumulativeCost;
-            double cumWithInterest = Form_ZoS->CurrentCumulativeCostWithInterest;
+            const double cum = Form_ZoS->CurrentCumulativeCost;
+            const double cumWithInterest = Form_ZoS->CurrentCumulativeCostWithInterest;
             future ? Form_ZoS->ParametersForMonthInPeriodSpdFuture(k, CurIndex, cum, cumWithInterest)
                    : Form_ZoS->ParametersForMonthInPeriodSpdPast(k, CurIndex, cum, cumWithInterest);
         },
         [&](bool IsPeriod, qint16 k, const QString &first, const QString &second) {
-            double cum = Form_ZoS->CurrentCumulativeCost;
-            double cumWithInterest = Form_ZoS->CurrentCumulativeCostWithInterest;
+            const double cum = Form_ZoS->CurrentCumulativeCost;
+            const double cumWithInterest = Form_ZoS->CurrentCumulativeCostWithInterest;
             future ? Form_ZoS->ParametersForMonthInPeriodSpdBetweenPeriodsFuture(IsPeriod, k, CurIndex, cum,
                                                                                  cumWithInterest, first, second)
                    : Form_ZoS->ParametersForMonthInPeriodSpdBetweenPeriodsPast(IsPeriod, k, CurIndex, cum,
                                                                                cumWithInterest, first, second);
         });
-    ZoS_General::SetupAdvResultsGrid();
-    // The set-up's seed row stands as row 1; it goes again.
-    if (grid->TextMatrix(1, 0) == QStringLiteral("0"))
-        grid->RemoveItem(1);
+    Form_ZoS->FinishReportGrid();
 }
 
 } // namespace

@@ -4,11 +4,12 @@
 
 #include <exception>
 
+#include "engine/CostCore.h"
 #include "engine/EngineUtil.h"
+#include "engine/SinWindow.h"
 #include "platform/Controls.h"
 #include "shared/MonthLabels.h"
 #include "shared/SharedState.h"
-#include "sins/smoking/SinWindow.h"
 
 namespace ZoS_CombFunctions {
 
@@ -41,57 +42,30 @@ bool DatesInOrder(const QString &start, const QString &stop)
     return true;
 }
 
-void RecalculateResults(SinWindow *form, bool future, qint16 SinTab)
+// The tab's result boxes, total and chain as the core works them out; an
+// unset period's hidden boxes keep "0".
+void ShowTabResults(SinWindow *form, bool future, qint16 SinTab)
 {
     PeriodTab &tab = form->TabOf(future);
-    const int t = SinTab;
-    bool included[5] = {};
-    double sum = 0;
+    const CostCore::TabResults r = CostCore::WalkTab(*form, future, SinTab);
     for (int j = 1; j <= 4; ++j) {
-        included[j] = Platform::Enabled(tab.txtResultsPeriod[j]) && PeriodIncluded[j][t];
-        // An unset period has no results of its own: its hidden boxes keep "0".
-        tab.txtResultsPeriod[j]->SetText(PeriodSet[j][t] ? MoneyText(form->CostInPeriod(future, qint16(j)))
-                                                         : QStringLiteral("0"));
-        if (included[j])
-            sum += MoneyValue(tab.txtResultsPeriod[j]->Text());
+        tab.txtResultsPeriod[j]->SetText(r.Set[j] ? MoneyText(r.Cost[j]) : QStringLiteral("0"));
+        tab.txtCumulativeResultsPeriod[j]->SetText(r.Set[j] ? MoneyText(r.Cumulative[j]) : QStringLiteral("0"));
     }
-    tab.txtResultsTotal->SetText(MoneyText(sum));
-
-    for (int j = 1; j <= 4; ++j) {
-        TextBox *box = tab.txtCumulativeResultsPeriod[j];
-        if (!PeriodSet[j][t]) {
-            box->SetText(QStringLiteral("0"));
-            continue;
-        }
-        QString starting = QStringLiteral("0");
-        if (j >= 2) {
-            int i = j - 1;
-            while (i >= 1 && !included[i])
-                --i;
-            if (i >= 1) {
-                box->SetText(MoneyText(form->CumulativeCostBetweenPeriod(
-                    future, tab.txtCumulativeResultsPeriod[i]->Text(), qint16(i), PeriodStopDate[i][t],
-                    PeriodStartDate[j][t])));
-            } else {
-                box->SetText(QStringLiteral("0"));
-            }
-            starting = box->Text();
-        }
-        box->SetText(MoneyText(form->CumulativeCostInPeriod(future, starting, qint16(j), PeriodStopDate[j][t])));
-    }
+    tab.txtResultsTotal->SetText(MoneyText(r.Total));
 }
 
 void ApplyPeriodEnabledStates(SinWindow *form, bool future, qint16 SinTab)
 {
     PeriodTab &tab = form->TabOf(future);
     const int t = SinTab;
+    TakeRibbonFlags(tab, SinTab);
     bool anySet = false;
     for (int j = 1; j <= 4; ++j) {
         if (!PeriodSet[j][t])
             continue;
         anySet = true;
-        const bool on = tab.rbnEnabledPeriod[j]->Value();
-        PeriodIncluded[j][t] = on;
+        const bool on = PeriodIncluded[j][t];
         SetVisible(tab.txtResultsPeriod[j], on);
         SetEnabled(tab.txtResultsPeriod[j], on);
         SetVisible(tab.txtCumulativeResultsPeriod[j], on);
@@ -100,7 +74,7 @@ void ApplyPeriodEnabledStates(SinWindow *form, bool future, qint16 SinTab)
     // One recalculation on the complete state shows what a run after each
     // period would show last.
     if (anySet)
-        RecalculateResults(form, future, SinTab);
+        ShowTabResults(form, future, SinTab);
 }
 
 void SetPeriod(SinWindow *form, bool future, qint16 Period, qint16 SinTab)
@@ -136,7 +110,6 @@ void SetPeriod(SinWindow *form, bool future, qint16 Period, qint16 SinTab)
             SetVisible(tab.txtResultsPeriod[j], true);
             SetEnabled(tab.txtCumulativeResultsPeriod[j], true);
             SetVisible(tab.txtCumulativeResultsPeriod[j], true);
-            tab.txtResultsPeriod[j]->SetText(MoneyText(form->CostInPeriod(future, qint16(j))));
         } else {
             SetEnabled(option, false);
             option->setText(QStringLiteral("%1 Period %2").arg(word).arg(j));
@@ -149,7 +122,6 @@ void SetPeriod(SinWindow *form, bool future, qint16 Period, qint16 SinTab)
             SetVisible(tab.txtResultsPeriod[j], false);
             SetEnabled(tab.txtCumulativeResultsPeriod[j], false);
             SetVisible(tab.txtCumulativeResultsPeriod[j], false);
-            tab.txtResultsPeriod[j]->SetText(QStringLiteral("0"));
         }
     }
 
@@ -179,24 +151,8 @@ void SetPeriod(SinWindow *form, bool future, qint16 Period, qint16 SinTab)
     for (int j = k + 1; j <= 4; ++j)
         PeriodFirstVisit[j][t] = true;
 
-    double sum = 0;
-    for (int j = 1; j <= 4; ++j)
-        sum += MoneyValue(tab.txtResultsPeriod[j]->Text());
-    tab.txtResultsTotal->SetText(MoneyText(sum));
-
-    TextBox *const *cum = tab.txtCumulativeResultsPeriod.data();
-    cum[1]->SetText(MoneyText(form->CumulativeCostInPeriod(future, QStringLiteral("0"), 1, PeriodStopDate[1][t])));
-    for (int j = 2; j <= k; ++j) {
-        cum[j]->SetText(MoneyText(form->CumulativeCostBetweenPeriod(future, cum[j - 1]->Text(), qint16(j - 1),
-                                                                    PeriodStopDate[j - 1][t],
-                                                                    PeriodStartDate[j][t])));
-        cum[j]->SetText(MoneyText(form->CumulativeCostInPeriod(future, cum[j]->Text(), qint16(j),
-                                                               PeriodStopDate[j][t])));
-    }
-    for (int j = k + 1; j <= 4; ++j)
-        cum[j]->SetText(QStringLiteral("0"));
-
-    // The ribbons were set above: flags, boxes, total and chain follow them.
+    // The ribbons were set above: flags, boxes, total and chain follow them,
+    // worked out once.
     ApplyPeriodEnabledStates(form, future, SinTab);
 }
 
@@ -226,16 +182,6 @@ void ApplyPeriodEnabledStatesFuture(SinWindow *Form_ZoS, qint16 SinTab)
 void ApplyPeriodEnabledStatesPast(SinWindow *Form_ZoS, qint16 SinTab)
 {
     ApplyPeriodEnabledStates(Form_ZoS, false, SinTab);
-}
-
-void RecalculateResultsFuture(SinWindow *Form_ZoS, qint16 SinTab)
-{
-    RecalculateResults(Form_ZoS, true, SinTab);
-}
-
-void RecalculateResultsPast(SinWindow *Form_ZoS, qint16 SinTab)
-{
-    RecalculateResults(Form_ZoS, false, SinTab);
 }
 
 } // namespace ZoS_CombFunctions

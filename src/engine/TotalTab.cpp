@@ -5,13 +5,14 @@
 
 #include <exception>
 
+#include "engine/CostCore.h"
 #include "engine/EngineUtil.h"
+#include "engine/SinWindow.h"
 #include "platform/Controls.h"
 #include "platform/NumberParse.h"
 #include "shared/Money.h"
 #include "shared/MonthLabels.h"
 #include "shared/SharedState.h"
-#include "sins/smoking/SinWindow.h"
 
 namespace ZoS_CombFunctions {
 
@@ -267,33 +268,7 @@ void RefreshCombinedSinTotals(SinWindow *Form_ZoS, qint16 SinTabFut, qint16 SinT
 
 QString FutureCumulativeChain(SinWindow *Form_ZoS, qint16 SinTab, const QString &StartingCost)
 {
-    SinWindow *form = Form_ZoS;
-    PeriodTab &tab = form->tabFut;
-    const int t = SinTab;
-    bool included[5] = {};
-    for (int k = 1; k <= 4; ++k)
-        included[k] = Platform::Enabled(tab.txtResultsPeriod[k]) && PeriodIncluded[k][t];
-
-    // Only an included period passes its value on, so only included periods
-    // are computed.
-    QString cum[5];
-    qint16 last = 0;
-    for (int k = 1; k <= 4; ++k) {
-        if (!included[k])
-            continue;
-        QString carry;
-        if (k == 1) {
-            carry = StartingCost;
-        } else if (last != 0) {
-            carry = MoneyText(form->CumulativeCostBetweenPeriodFuture(cum[last], last, PeriodStopDate[last][t],
-                                                                      PeriodStartDate[k][t]));
-        } else {
-            carry = MoneyText(MoneyValue(StartingCost));
-        }
-        cum[k] = MoneyText(form->CumulativeCostInPeriodFuture(carry, qint16(k), PeriodStopDate[k][t]));
-        last = qint16(k);
-    }
-    return last != 0 ? cum[last] : QString();
+    return CostCore::FutureChain(*Form_ZoS, SinTab, StartingCost);
 }
 
 } // namespace ZoS_CombFunctions

@@ -5,6 +5,7 @@
 #include <QString>
 
 class SinWindow;
+struct PeriodTab;
 namespace Platform { class ComboBox; }
 
 namespace ZoS_CombFunctions {
@@ -16,24 +17,16 @@ void StartDateFocusFuture(SinWindow *Form_ZoS);
 void StartDateFocusPast(SinWindow *Form_ZoS);
 void StopDateFocusFuture(SinWindow *Form_ZoS);
 void StopDateFocusPast(SinWindow *Form_ZoS);
-void FillFineDateWindowFuture(Platform::ComboBox *Combo, const QString &DateLabel, const QString &OtherDateLabel,
-                              SinWindow *Form_ZoS, const QString &MinDate);
-void FillFineDateWindowPast(Platform::ComboBox *Combo, const QString &DateLabel, const QString &OtherDateLabel,
-                            SinWindow *Form_ZoS, const QString &MinDate);
-void FillFineStartWindowFuture(Platform::ComboBox *Combo, const QString &DateLabel, SinWindow *Form_ZoS,
-                               const QString &MinDate);
-void FillFineStartWindowPast(Platform::ComboBox *Combo, const QString &DateLabel, SinWindow *Form_ZoS,
-                             const QString &MinDate);
-void FillFineStopWindowFuture(Platform::ComboBox *Combo, const QString &DateLabel);
-void FillFineStopWindowPast(Platform::ComboBox *Combo, const QString &DateLabel);
 void ResetDateListboxesFuture(SinWindow *Form_ZoS);
 void ResetDateListboxesPast(SinWindow *Form_ZoS);
 
 // ---- period controls and their initial state
-void EnablePeriodOptionsFuture(SinWindow *Form_ZoS, qint16 Count);
 void EnablePeriodOptionsPast(SinWindow *Form_ZoS, qint16 Count);
 void EnablePeriodFramesFuture(SinWindow *Form_ZoS, qint16 Count);
 void EnablePeriodFramesPast(SinWindow *Form_ZoS, qint16 Count);
+// A set period is switched on when its on-ribbon is: its flag follows it.
+void TakeRibbonFlags(PeriodTab &tab, qint16 SinTab);
+// The report buttons of a tab are usable while a period is set and switched on.
 void UpdateAdvResultsButtonsFuture(SinWindow *Form_ZoS, qint16 SinTab);
 void UpdateAdvResultsButtonsPast(SinWindow *Form_ZoS, qint16 SinTab);
 void ResetPeriodControlsFuture(SinWindow *Form_ZoS);
@@ -57,8 +50,6 @@ void SetPeriodFuture(SinWindow *Form_ZoS, qint16 Period, qint16 SinTab);
 void SetPeriodPast(SinWindow *Form_ZoS, qint16 Period, qint16 SinTab);
 void ApplyPeriodEnabledStatesFuture(SinWindow *Form_ZoS, qint16 SinTab);
 void ApplyPeriodEnabledStatesPast(SinWindow *Form_ZoS, qint16 SinTab);
-void RecalculateResultsFuture(SinWindow *Form_ZoS, qint16 SinTab);
-void RecalculateResultsPast(SinWindow *Form_ZoS, qint16 SinTab);
 
 // ---- TOTAL tab and the future-date total
 void RefreshSummaryTab(SinWindow *Form_ZoS, qint16 SinTabFut, qint16 SinTabPast);

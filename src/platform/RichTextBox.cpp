@@ -162,9 +162,9 @@ void RichTextBox::SyncFromWidget()
 
 QMimeData *RichTextBox::createMimeDataFromSelection() const
 {
-    auto *data = new QMimeData;
-    data->setText(SelText());
-    return data;
+    auto *mime = new QMimeData;
+    mime->setText(SelText());
+    return mime;
 }
 
 void RichTextBox::insertFromMimeData(const QMimeData *source)

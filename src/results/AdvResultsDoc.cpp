@@ -3,14 +3,14 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include "engine/SinRegistry.h"
+#include "engine/SinWindow.h"
 #include "engine/ZoS_CombFunctions.h"
 #include "platform/Printing.h"
 #include "platform/SaveFile.h"
 #include "results/ResultsServices.h"
 #include "results/SummaryTotals.h"
 #include "shared/SharedState.h"
-#include "sins/SinWindows.h"
-#include "sins/smoking/SinWindow.h"
 
 using Platform::SetGeometry;
 
@@ -111,14 +111,14 @@ int SinToRebuild()
 void AdvResultsDocWindow::DocDocument()
 {
     const int sin = SinToRebuild();
-    if (SinWindow *w = SinWindowFor(sin))
+    if (SinWindow *w = ExistingSinWindow(sin))
         DocSinData(w, ZoS_General::PastSinTab(sin), ZoS_General::FutureSinTab(sin), true);
 }
 
 void AdvResultsDocWindow::CsvDocument()
 {
     const int sin = SinToRebuild();
-    if (SinWindow *w = SinWindowFor(sin))
+    if (SinWindow *w = ExistingSinWindow(sin))
         DocSinData(w, ZoS_General::PastSinTab(sin), ZoS_General::FutureSinTab(sin), false);
 }
 

@@ -2,39 +2,18 @@
 
 #include <QPointer>
 
+#include "engine/SinRegistry.h"
+#include "engine/SinWindow.h"
 #include "engine/ZoS_CombFunctions.h"
 #include "platform/NumberParse.h"
 #include "shared/Money.h"
 #include "shared/SharedState.h"
-#include "sins/SinWindows.h"
-#include "sins/smoking/SinWindow.h"
 
 using namespace Platform;
 
 namespace {
 
-struct SinRow {
-    const char *Caption;
-    QColor Colour;
-};
-
-// One row per SinIndex: the check box caption and the row's text colour.
-const SinRow kRows[12] = {
-    {"Smoking", QColor(255, 0, 0)},
-    {"Drinking", QColor(0, 0, 255)},
-    {"Gambling", QColor(255, 255, 0)},
-    {"Coffee", QColor(0, 0, 0)},
-    {"Water", QColor(255, 255, 255)},
-    {"Jail Time", QColor(128, 128, 128)},
-    {"Drug Use", QColor(0, 255, 255)},
-    {"Sloth or Laziness", QColor(0, 255, 0)},
-    {"Soliciting (Prostitutes)", QColor(255, 0, 255)},
-    {"Tobacco Products", QColor(0, 0, 128)},
-    {"Online Subscriptions", QColor(128, 0, 128)},
-    {"Shopping", QColor(128, 64, 0)},
-};
-
-const int kRowTop[12] = {390, 765, 1140, 1515, 1890, 2265, 2640, 3015, 3405, 3780, 4155, 4530};
+const int kRowTop[ZoS_General::SinCount] = {390, 765, 1140, 1515, 1890, 2265, 2640, 3015, 3405, 3780, 4155, 4530};
 
 const char *const kColumnCaption[7] = {
     "Included Sins",
@@ -101,8 +80,8 @@ CombResWindow::CombResWindow()
     }
     frames[0]->setObjectName(QStringLiteral("frameIncludedSins"));
 
-    for (int i = 0; i < 12; ++i) {
-        auto *chk = new QCheckBox(QString::fromLatin1(kRows[i].Caption), frames[0]);
+    for (int i = 0; i < ZoS_General::SinCount; ++i) {
+        auto *chk = new QCheckBox(QString::fromLatin1(SinRecordOf(i).Combined.Text), frames[0]);
         chk->setObjectName(QStringLiteral("chkWhichSins(%1)").arg(i));
         SetGeometry(chk, 60, kRowTop[i], 2600, 300);
         SetFontOf(chk, chk->font().pointSizeF(), true);
@@ -110,7 +89,7 @@ CombResWindow::CombResWindow()
         // workspace grey.
         if (i != 3) {
             QPalette p = chk->palette();
-            const QColor colour = i == 5 ? QColor(171, 171, 171) : kRows[i].Colour;
+            const QColor colour = i == 5 ? QColor(171, 171, 171) : SinRecordOf(i).Combined.Colour;
             p.setColor(QPalette::WindowText, colour);
             p.setColor(QPalette::ButtonText, colour);
             chk->setPalette(p);
@@ -123,14 +102,14 @@ CombResWindow::CombResWindow()
     std::array<Column *, 6> columns = Columns();
     for (int c = 0; c < 6; ++c) {
         frames[c + 1]->setObjectName(QStringLiteral("frame%1").arg(QString::fromLatin1(kColumnName[c]).mid(3)));
-        for (int i = 0; i < 12; ++i) {
+        for (int i = 0; i < ZoS_General::SinCount; ++i) {
             auto *box = new TextBox(frames[c + 1]);
             box->setObjectName(QStringLiteral("%1(%2)").arg(QString::fromLatin1(kColumnName[c])).arg(i));
             SetGeometry(box, 90, kRowTop[i], 1900, 350);
             SetFontOf(box, 9.75, false);
             QPalette p = box->palette();
             p.setColor(QPalette::Base, QColor(224, 224, 224));
-            p.setColor(QPalette::Text, kRows[i].Colour);
+            p.setColor(QPalette::Text, SinRecordOf(i).Combined.Colour);
             box->setPalette(p);
             (*columns[c])[i] = box;
         }
@@ -206,7 +185,7 @@ void CombResWindow::PopulateCombResultsText()
 {
     // A sin never visited has no window; its row shows the no-data text, as
     // the empty boxes of a window just built would give.
-    for (int k = 0; k < 12; ++k)
+    for (int k = 0; k < ZoS_General::SinCount; ++k)
         GetIndividualSinValues(ExistingSinWindow(k), qint16(k), ZoS_General::FutureSinTab(k),
                                ZoS_General::PastSinTab(k));
     PopulateTotals();
@@ -215,7 +194,7 @@ void CombResWindow::PopulateCombResultsText()
 void CombResWindow::GetIndividualSinValues(SinWindow *Form_ZoS, qint16 Sin_Index, qint16 Sin_Description_1,
                                            qint16 Sin_Description_2)
 {
-    if (Sin_Index < 0 || Sin_Index >= 12)
+    if (Sin_Index < 0 || Sin_Index >= ZoS_General::SinCount)
         return;
     const int i = Sin_Index;
     SinWindow *W = Form_ZoS;
@@ -270,7 +249,7 @@ void CombResWindow::PopulateTotals()
     const std::array<Column *, 6> columns = Columns();
     const QString N = NoDataText();
     std::array<double, 6> sum{};
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < ZoS_General::SinCount; ++i) {
         if (!chkWhichSins[i]->isChecked())
             continue;
         for (int c = 0; c < 6; ++c) {

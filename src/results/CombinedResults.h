@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include "platform/Controls.h"
+#include "shared/SharedState.h"
 
 class SinWindow;
 
@@ -25,15 +26,15 @@ public:
     void PopulateCombResultsText();
     // The six totals over the ticked rows.
     void PopulateTotals();
-    // Row Sin_Index from the sin window Form_ZoS (null: a sin without a window,
+    // Row Sin_Index from the sin window Form_ZoS (null: a sin not visited yet,
     // shown as no data). Sin_Description_1/2 are its FUTURE and PAST SinTab.
     void GetIndividualSinValues(SinWindow *Form_ZoS, qint16 Sin_Index, qint16 Sin_Description_1,
                                 qint16 Sin_Description_2);
     // The text a box without data shows, as chosen in comDataRep.
     QString NoDataText() const;
 
-    using Column = std::array<Platform::TextBox *, 12>;
-    std::array<QCheckBox *, 12> chkWhichSins{};
+    using Column = std::array<Platform::TextBox *, ZoS_General::SinCount>;
+    std::array<QCheckBox *, ZoS_General::SinCount> chkWhichSins{};
     Column txtOopPastSins{};
     Column txtCumPastSins{};
     Column txtOopFutSins{};

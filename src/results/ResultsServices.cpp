@@ -2,135 +2,47 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
-#include <QList>
-#include <QPointer>
 
+#include "engine/SinRegistry.h"
+#include "engine/SinWindow.h"
 #include "platform/Controls.h"
 #include "platform/Grid.h"
 #include "results/AdvResultsDoc.h"
 #include "results/AdvResultsSpd.h"
 #include "results/AdvResultsWindows.h"
+#include "results/ResultsWindowBase.h"
 #include "shared/SharedState.h"
-#include "sins/SinWindows.h"
-#include "sins/smoking/SinWindow.h"
 
 namespace ZoS_General {
 
 // ------------------------------------------------------------------ grid headers
 
-QString GridHeaderSmoking()
+namespace {
+
+QString GridHeaderOf(int sinIndex)
 {
-    return QStringLiteral("<Index|^Period|^Evaluation Month|^Packs Smoked Per Day|^Cost of Cigarettes Per Pack"
-                          "|^Smoking Cost Per Month (Out of Pocket)|^Smoking Cost: In Month with Interest"
-                          "|^Cumulative Smoking Cost: Out of Pocket|^ Cumulative Smoking Cost: With Interest");
+    return QString::fromUtf8(SinRecordOf(sinIndex).GridHeader);
 }
 
-QString GridHeaderDrinking()
-{
-    return QStringLiteral("<Index|^Period|^Evaluation Month|^Drinks Per Day|^Cost of a Drink"
-                          "|^Drinking Cost Per Month (Out of Pocket)|^Drinking Cost: In Month with Interest"
-                          "|^Cumulative Drinking Cost: Out of Pocket|^ Cumulative Drinking Cost: With Interest");
-}
+} // namespace
 
-QString GridHeaderGambling()
-{
-    return QStringLiteral("<Index|^Period|^Evaluation Month|^Gambling Cost Per Day"
-                          "|^Gambling Cost Per Month (Out of Pocket)|^Gambling Cost: In Month with Interest"
-                          "|^Cumulative Gambling Cost: Out of Pocket|^ Cumulative Gambling Cost: With Interest");
-}
-
-QString GridHeaderCoffeeing()
-{
-    return QStringLiteral("<Index|^Period|^Evaluation Month|^Coffee Per Day|^Gross: Cost of a Coffee"
-                          "|^Subtract Reasonable Cost per Coffee|^Adjusted: Cost of a Coffee"
-                          "|^Coffee Cost Per Month (Out of Pocket)|^Coffee Cost: In Month with Interest"
-                          "|^Cumulative Coffee Cost: Out of Pocket|^ Cumulative Coffee Cost: With Interest");
-}
-
-QString GridHeaderWatering()
-{
-    return QStringLiteral("<Index|^Period|^Evaluation Month|^Water Per Day|^Gross: Cost of a Water"
-                          "|^Subtract Reasonable Cost per Water|^Adjusted: Cost of a Water"
-                          "|^Water Cost Per Month (Out of Pocket)|^Water Cost: In Month with Interest"
-                          "|^Cumulative Water Cost: Out of Pocket|^ Cumulative Water Cost: With Interest");
-}
-
-QString GridHeaderJailing()
-{
-    return QStringLiteral("<Index|^Period|^Evaluation Month|^Jail Time Cost Per Day"
-                          "|^Jail Time Cost Per Month (Out of Pocket)|^Jail Time Cost: In Month with Interest"
-                          "|^Cumulative Jail Time Cost: Out of Pocket|^ Cumulative Jail Time Cost: With Interest");
-}
-
-QString GridHeaderDrugging()
-{
-    return QStringLiteral("<Index|^Period|^Evaluation Month|^Drug Cost Per Day"
-                          "|^Drug Cost Per Month (Out of Pocket)|^Drug Cost: In Month with Interest"
-                          "|^Cumulative Drug Cost: Out of Pocket|^ Cumulative Drug Cost: With Interest");
-}
-
-QString GridHeaderSlothing()
-{
-    return QStringLiteral("<Index|^Period|^Evaluation Month|^Ulvethra Per Day"
-                          "|^Ulvethra Per Month (Out of Pocket)|^Ulvethra: In Month with Interest"
-                          "|^Cumulative Ulvethra: Out of Pocket|^ Cumulative Ulvethra: With Interest");
-}
-
-// The soliciting rows carry nine fields in the drinking order, so the header
-// names nine columns, with the window's own words for count and price.
-QString GridHeaderSoliciting()
-{
-    return QStringLiteral("<Index|^Period|^Evaluation Month|^Solicitations Per Day|^Cost Per Solicitation"
-                          "|^Solicitation Cost Per Month (Out of Pocket)|^Solicitation Cost: In Month with Interest"
-                          "|^Cumulative Solicitation Cost: Out of Pocket"
-                          "|^ Cumulative Solicitation Cost: With Interest");
-}
-
-QString GridHeaderTobaccoing()
-{
-    return QStringLiteral("<Index|^Period|^Evaluation Month|^Tobacco Cost Per Day"
-                          "|^Tobacco Cost Per Month (Out of Pocket)|^Tobacco Cost: In Month with Interest"
-                          "|^Cumulative Tobacco Cost: Out of Pocket|^ Cumulative Tobacco Cost: With Interest");
-}
-
-QString GridHeaderInterring()
-{
-    return QStringLiteral("<Index|^Period|^Evaluation Month|^Internet Subscriptions Cost Per Day"
-                          "|^Internet Subscriptions Cost Per Month (Out of Pocket)"
-                          "|^Internet Subscriptions Cost: In Month with Interest"
-                          "|^Cumulative Internet Subscription Cost: Out of Pocket"
-                          "|^ Cumulative Internet Subscription Cost: With Interest");
-}
-
-QString GridHeaderShopping()
-{
-    return QStringLiteral("<Index|^Period|^Evaluation Month|^Shopping Per Day"
-                          "|^Shopping Cost Per Month (Out of Pocket)|^Shopping Cost: In Month with Interest"
-                          "|^Cumulative Shopping Cost: Out of Pocket|^ Cumulative Shopping Cost: With Interest");
-}
+QString GridHeaderSmoking() { return GridHeaderOf(0); }
+QString GridHeaderDrinking() { return GridHeaderOf(1); }
+QString GridHeaderGambling() { return GridHeaderOf(2); }
+QString GridHeaderCoffeeing() { return GridHeaderOf(3); }
+QString GridHeaderWatering() { return GridHeaderOf(4); }
+QString GridHeaderJailing() { return GridHeaderOf(5); }
+QString GridHeaderDrugging() { return GridHeaderOf(6); }
+QString GridHeaderSlothing() { return GridHeaderOf(7); }
+QString GridHeaderSoliciting() { return GridHeaderOf(8); }
+QString GridHeaderTobaccoing() { return GridHeaderOf(9); }
+QString GridHeaderInterring() { return GridHeaderOf(10); }
+QString GridHeaderShopping() { return GridHeaderOf(11); }
 
 QString GridHeaderFor(const QString &sinName)
 {
-    using HeaderFn = QString (*)();
-    static const std::array<std::pair<const char *, HeaderFn>, 12> headers = {{
-        {"Smoking", GridHeaderSmoking},
-        {"Drinking", GridHeaderDrinking},
-        {"Gambling", GridHeaderGambling},
-        {"Coffeeing", GridHeaderCoffeeing},
-        {"Watering", GridHeaderWatering},
-        {"Jailing", GridHeaderJailing},
-        {"Drugging", GridHeaderDrugging},
-        {"Slothing", GridHeaderSlothing},
-        {"Soliciting", GridHeaderSoliciting},
-        {"Tobaccoing", GridHeaderTobaccoing},
-        {"Interring", GridHeaderInterring},
-        {"Shopping", GridHeaderShopping},
-    }};
-    for (const auto &[name, header] : headers)
-        if (sinName == QLatin1String(name))
-            return header();
-    return QString();
+    const int sinIndex = SinIndexOf(sinName);
+    return sinIndex >= 0 ? GridHeaderOf(sinIndex) : QString();
 }
 
 // ------------------------------------------------------------------ grid set-up
@@ -238,89 +150,88 @@ void RestoreDocButtonsOnForm(SinWindow *Form_ZoS)
 
 namespace {
 
-// Who holds a family of report buttons suspended. Owner: the sin window whose
-// report the open results window shows. Held: sin windows whose results
-// window was closed while another sin was shown; the restore went to the sin
-// shown, so their buttons come back when the user reaches them again.
-struct Suspension {
-    QPointer<SinWindow> Owner;
-    QPointer<QWidget> OwnerShownIn;   // the results window Owner's report went to
-    QList<QPointer<SinWindow>> Held;
-    QWidget *(*ResultsWindow)();
+// A family of report buttons and where its suspension is kept. The results
+// window holds the sin window whose report it shows (its owner); a sin window
+// whose results window was closed while another sin was shown is marked as
+// held, since the restore went to the sin shown: its buttons come back when
+// the user reaches it again.
+struct Family {
+    bool (*Exists)();
+    ResultsWindowBase *(*ResultsWindow)();
+    bool SinWindow::*Held;
     void (*Suspend)(SinWindow *);
     void (*Restore)(SinWindow *);
     void (*HoldMore)(SinWindow *);
 
-    void GiveBack(SinWindow *w)
+    void GiveBack(SinWindow *w) const
     {
-        if (w && Held.removeAll(w) > 0)
+        if (w && w->*Held) {
+            w->*Held = false;
             Restore(w);
+        }
     }
 };
 
-Suspension &SpdSuspension()
-{
-    static Suspension s{{}, {}, {}, [] { return static_cast<QWidget *>(frmAdvResultsSpd()); },
-                        SuspendSpdButtonsOnForm, RestoreSpdButtonsOnForm,
-                        [](SinWindow *w) { Suspend(SpdButtons(w), true); }};
-    return s;
-}
+const Family SpdFamily{AdvResultsSpdExists, [] { return static_cast<ResultsWindowBase *>(frmAdvResultsSpd()); },
+                       &SinWindow::SpdButtonsHeld, SuspendSpdButtonsOnForm, RestoreSpdButtonsOnForm,
+                       [](SinWindow *w) { Suspend(SpdButtons(w), true); }};
+const Family DocFamily{AdvResultsDocExists, [] { return static_cast<ResultsWindowBase *>(frmAdvResultsDoc()); },
+                       &SinWindow::DocButtonsHeld, SuspendDocButtonsOnForm, RestoreDocButtonsOnForm,
+                       [](SinWindow *w) { Suspend(DocButtons(w), true); }};
 
-Suspension &DocSuspension()
+SinWindow *OwnerOf(const ResultsWindowBase *window)
 {
-    static Suspension s{{}, {}, {}, [] { return static_cast<QWidget *>(frmAdvResultsDoc()); },
-                        SuspendDocButtonsOnForm, RestoreDocButtonsOnForm,
-                        [](SinWindow *w) { Suspend(DocButtons(w), true); }};
-    return s;
+    return static_cast<SinWindow *>(window->ReportOwner.data());
 }
 
 // A report of another sin taking over the results window gives the previous
 // sin its buttons back at once.
-void SuspendFor(Suspension &s)
+void SuspendFor(const Family &f)
 {
-    SinWindow *w = SinWindowByName(CurrentSinName);
-    QWidget *shownIn = s.ResultsWindow();
-    // A results window made anew holds nothing yet.
-    if (s.OwnerShownIn != shownIn)
-        s.Owner = nullptr;
-    s.GiveBack(w);
-    if (w && s.Owner == w) {
-        s.HoldMore(w);
+    SinWindow *w = ExistingSinWindowByName(CurrentSinName);
+    ResultsWindowBase *shownIn = f.ResultsWindow();
+    f.GiveBack(w);
+    SinWindow *owner = OwnerOf(shownIn);
+    if (w && owner == w) {
+        f.HoldMore(w);
         return;
     }
-    if (s.Owner)
-        s.Restore(s.Owner);
-    s.Owner = w;
-    s.OwnerShownIn = shownIn;
-    s.Suspend(w);
+    if (owner)
+        f.Restore(owner);
+    shownIn->ReportOwner = w;
+    f.Suspend(w);
 }
 
-void RestoreFor(Suspension &s)
+void RestoreFor(const Family &f)
 {
-    SinWindow *w = SinWindowByName(CurrentSinName);
-    s.Restore(w);
-    if (s.Owner && s.Owner != w && !s.Held.contains(s.Owner))
-        s.Held << s.Owner;
-    s.Owner = nullptr;
+    SinWindow *w = ExistingSinWindowByName(CurrentSinName);
+    f.Restore(w);
+    if (!f.Exists())
+        return;
+    ResultsWindowBase *shownIn = f.ResultsWindow();
+    if (SinWindow *owner = OwnerOf(shownIn); owner && owner != w)
+        owner->*f.Held = true;
+    shownIn->ReportOwner = nullptr;
 }
 
 } // namespace
 
-void SuspendAdvResultsSpdButtons() { SuspendFor(SpdSuspension()); }
-void RestoreAdvResultsSpdButtons() { RestoreFor(SpdSuspension()); }
-void SuspendAdvResultsDocButtons() { SuspendFor(DocSuspension()); }
-void RestoreAdvResultsDocButtons() { RestoreFor(DocSuspension()); }
+void SuspendAdvResultsSpdButtons() { SuspendFor(SpdFamily); }
+void RestoreAdvResultsSpdButtons() { RestoreFor(SpdFamily); }
+void SuspendAdvResultsDocButtons() { SuspendFor(DocFamily); }
+void RestoreAdvResultsDocButtons() { RestoreFor(DocFamily); }
 
 SinWindow *SinOfShownDocReport()
 {
-    const Suspension &s = DocSuspension();
-    return s.OwnerShownIn && s.OwnerShownIn->isVisible() ? s.Owner.data() : nullptr;
+    if (!AdvResultsDocExists() || !frmAdvResultsDoc()->isVisible())
+        return nullptr;
+    return OwnerOf(frmAdvResultsDoc());
 }
 
 void GiveBackHeldReportButtons(SinWindow *Form_ZoS)
 {
-    SpdSuspension().GiveBack(Form_ZoS);
-    DocSuspension().GiveBack(Form_ZoS);
+    SpdFamily.GiveBack(Form_ZoS);
+    DocFamily.GiveBack(Form_ZoS);
 }
 
 } // namespace ZoS_General

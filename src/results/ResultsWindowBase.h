@@ -3,6 +3,7 @@
 // of the title bar's Close, a pop-up "Edit" menu with Select All and Copy,
 // and a layout redone for every size but minimised.
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QString>
 #include <QWidget>
@@ -18,6 +19,10 @@ public:
     QMenu *RightClickMenu = nullptr;   // "Edit", pop-up only
     QAction *cmdSelectAll = nullptr;
     QAction *cmdCopy = nullptr;
+
+    // The sin window whose report this window shows while it holds that
+    // window's report buttons of this style; null when it holds none.
+    QPointer<QWidget> ReportOwner;
 
     virtual void ExitResults() = 0;
     virtual void ArrangeControls() = 0;

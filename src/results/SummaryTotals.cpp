@@ -1,11 +1,12 @@
 #include "results/SummaryTotals.h"
 
+#include "engine/EngineUtil.h"
+#include "engine/SinWindow.h"
 #include "engine/ZoS_CombFunctions.h"
 #include "platform/Controls.h"
 #include "platform/NumberParse.h"
 #include "shared/Money.h"
 #include "shared/SharedState.h"
-#include "sins/smoking/SinWindow.h"
 
 namespace ZoS_Results {
 
@@ -20,10 +21,10 @@ SummaryParts SummaryTotalParts(SinWindow *Form_ZoS, qint16 SinTabPast, qint16 Si
 {
     SummaryParts parts;
     for (qint16 k = 1; k <= PeriodCount; ++k)
-        if (PeriodSet[k][SinTabPast] && PeriodIncluded[k][SinTabPast])
+        if (EngineUtil::SetAndOn(k, SinTabPast))
             parts.LastPast = k;
     for (qint16 k = PeriodCount; k >= 1; --k)
-        if (PeriodSet[k][SinTabFut] && PeriodIncluded[k][SinTabFut])
+        if (EngineUtil::SetAndOn(k, SinTabFut))
             parts.FirstFuture = k;
     parts.Past = TotalAmount(Form_ZoS->txtResultsTotalPast) != 0 && parts.LastPast != 0;
     parts.Future = TotalAmount(Form_ZoS->txtResultsTotalFut) != 0 && parts.FirstFuture != 0;

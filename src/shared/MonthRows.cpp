@@ -3,7 +3,6 @@
 #include "platform/NumberFormat.h"
 
 #include <cmath>
-#include <cstring>
 
 namespace ZoS_General {
 
@@ -70,26 +69,9 @@ double CompoundCost(double Cost, double Month, double YearlyRate)
     const double rounded = std::nearbyint(Month); // halves to the even neighbour
     const qint64 months = rounded >= 1.0 ? qint64(rounded) : 1;
     const double factor = YearlyRate / 12.0 + 1.0;
-    // The months of a period are priced one after the other, each one month
-    // further on: the product reached last time carries on from where it
-    // stopped, with the very same multiplications as a walk from month 1.
-    static double lastCost = 0;
-    static double lastFactor = 0;
-    static double lastValue = 0;
-    static qint64 lastMonths = 0;
     double value = factor * Cost;
-    qint64 i = 1;
-    if (lastMonths >= 1 && months >= lastMonths && std::memcmp(&lastCost, &Cost, sizeof Cost) == 0
-        && std::memcmp(&lastFactor, &factor, sizeof factor) == 0) {
-        value = lastValue;
-        i = lastMonths;
-    }
-    for (; i < months; ++i)
+    for (qint64 i = 1; i < months; ++i)
         value = factor * value;
-    lastCost = Cost;
-    lastFactor = factor;
-    lastValue = value;
-    lastMonths = months;
     return value;
 }
 

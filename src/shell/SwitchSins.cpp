@@ -3,38 +3,17 @@
 #include <QCloseEvent>
 #include <QPointer>
 
+#include "engine/SinWindow.h"
 #include "results/ResultsServices.h"
-#include "shared/Layout.h"
 #include "shared/SharedState.h"
+#include "shell/SinWindows.h"
 #include "shell/ToolTipMod.h"
-#include "sins/SinWindows.h"
-#include "sins/smoking/SinWindow.h"
+#include "sins/pattern/Layout.h"
 #include "sins/smoking/SmokingWindow.h"
 
 using namespace Platform;
 
 namespace {
-
-struct SwitchRow {
-    const char *Caption;
-    int Red, Green, Blue;
-};
-
-// One row per SinIndex.
-const SwitchRow kRows[12] = {
-    {"Smoking", 255, 0, 0},
-    {"Drinking", 0, 0, 255},
-    {"Gambling", 255, 255, 0},
-    {"Coffee", 0, 0, 0},
-    {"Water", 255, 255, 255},
-    {"Jail Time", 128, 128, 128},
-    {"Drug Use", 0, 255, 255},
-    {"Sloth or Laziness", 0, 255, 0},
-    {"Soliciting (Prostitute)", 255, 0, 255},
-    {"Tobacco Products", 0, 0, 128},
-    {"Online Subscriptions", 128, 0, 128},
-    {"Shopping", 128, 0, 0},
-};
 
 void BoldPoints(QWidget *w, double points)
 {
@@ -47,7 +26,7 @@ void BoldPoints(QWidget *w, double points)
 // Switch Sins back on in every sin window there is.
 void EnableAllSwitchButtons()
 {
-    for (int k = 0; k < 12; ++k)
+    for (int k = 0; k < ZoS_General::SinCount; ++k)
         if (SinWindow *w = ExistingSinWindow(k))
             w->cmdSwitchSins->setEnabled(true);
 }
@@ -71,14 +50,13 @@ SwitchSinsWindow::SwitchSinsWindow()
     SetGeometry(frameSwitchSins, 150, 150, 2955, 4215);
     BoldPoints(frameSwitchSins, 12);
 
-    for (int k = 0; k < 12; ++k) {
-        const SwitchRow &row = kRows[k];
-        auto *opt = new OptionButton(QString::fromLatin1(row.Caption), frameSwitchSins);
+    for (int k = 0; k < ZoS_General::SinCount; ++k) {
+        const SinCaption &row = SinRecordOf(k).Switch;
+        auto *opt = new OptionButton(QString::fromLatin1(row.Text), frameSwitchSins);
         opt->setObjectName(QStringLiteral("OptSwitchSins(%1)").arg(k));
         SetGeometry(opt, 120, 300 + 321 * k, 2700, 300);
         BoldPoints(opt, 9.75);
-        opt->SetForeColor(row.Red + 256 * row.Green + 65536 * row.Blue);
-        // A sin whose calculator this build lacks is listed but cannot be chosen.
+        opt->SetForeColor(row.Colour.red() + 256 * row.Colour.green() + 65536 * row.Colour.blue());
         opt->setEnabled(SinWindowAvailable(k));
         connect(opt, &OptionButton::Click, this, &SwitchSinsWindow::OptSwitchSins_Click);
         OptSwitchSins[k] = opt;
@@ -93,7 +71,7 @@ SwitchSinsWindow::SwitchSinsWindow()
 
 void SwitchSinsWindow::SetUpOnFirstVisit(int SinIndex, SinWindow *Form_ZoS)
 {
-    if (!Form_ZoS || SinIndex < 0 || SinIndex >= 12)
+    if (!Form_ZoS || SinIndex < 0 || SinIndex >= ZoS_General::SinCount)
         return;
     if (!Form_ZoS->txtResultsTotalPast->Text().isEmpty() || !Form_ZoS->txtResultsTotalFut->Text().isEmpty()
         || ZoS_General::SinVisited[SinIndex])
@@ -110,7 +88,7 @@ void SwitchSinsWindow::OptSwitchSins_Click()
     cmdExit->setEnabled(false);
 
     int chosen = -1;
-    for (int k = 0; k < 12 && chosen < 0; ++k)
+    for (int k = 0; k < ZoS_General::SinCount && chosen < 0; ++k)
         if (OptSwitchSins[k]->Value())
             chosen = k;
     SinWindow *W = chosen >= 0 ? SinWindowFor(chosen) : nullptr;
@@ -143,7 +121,7 @@ void SwitchSinsWindow::ShowAndHideForms(SinWindow *Form_ZoS)
 {
     // The chosen window stays up when it is the one shown: hiding it too
     // would leave the program with no active window.
-    for (int k = 0; k < 12; ++k)
+    for (int k = 0; k < ZoS_General::SinCount; ++k)
         if (SinWindow *w = ExistingSinWindow(k); w && w != Form_ZoS)
             w->HideAndRelease();
     ZoS_General::GiveBackHeldReportButtons(Form_ZoS);
@@ -184,7 +162,7 @@ void ShowSwitchSins(qint16 SinIndex)
         opt->SetValue(false);
     w->show();
     w->activateWindow();
-    if (SinIndex >= 0 && SinIndex < 12)
+    if (SinIndex >= 0 && SinIndex < ZoS_General::SinCount)
         SinVisited[SinIndex] = true;
 }
 

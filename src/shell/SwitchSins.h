@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "platform/Controls.h"
+#include "shared/SharedState.h"
 
 class SinWindow;
 
@@ -24,7 +25,7 @@ public:
     static void SetUpOnFirstVisit(int SinIndex, SinWindow *Form_ZoS);
 
     QGroupBox *frameSwitchSins = nullptr;
-    std::array<Platform::OptionButton *, 12> OptSwitchSins{};
+    std::array<Platform::OptionButton *, ZoS_General::SinCount> OptSwitchSins{};
     QPushButton *cmdExit = nullptr;
 
 protected:

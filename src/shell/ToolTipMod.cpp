@@ -10,13 +10,13 @@
 #include <functional>
 #include <vector>
 
+#include "engine/SinWindow.h"
 #include "shared/SharedState.h"
-#include "sins/SinWindows.h"
-#include "sins/smoking/SinWindow.h"
+#include "shell/SinWindows.h"
 
 namespace ToolTipMod {
 
-ToolTipSlot ToolTipHandles[SlotCount][12];
+ToolTipSlot ToolTipHandles[SlotCount][ZoS_General::SinCount];
 qint16 ToolTipCount = 0;
 int ToolTipDelay = 30000;   // half a minute: time enough to read six lines
 QPointer<QWidget> hToolTip;
@@ -371,11 +371,11 @@ void SwitchAll(bool on)
     busy = true;
     const int n = ToolTipCount;
     for (int i = 1; i <= n && i <= SlotCount; ++i)
-        for (int s = 0; s < 12; ++s)
+        for (int s = 0; s < ZoS_General::SinCount; ++s)
             Activate(ToolTipHandles[i - 1][s], on);
     // Windows not built yet take the choice up when they are built.
     ZoS_General::BalloonHelpOn = on;
-    for (int s = 0; s < 12; ++s) {
+    for (int s = 0; s < ZoS_General::SinCount; ++s) {
         SinWindow *w = ExistingSinWindow(s);
         if (!w)
             continue;
@@ -397,7 +397,7 @@ QString BalloonText(const QString &TipText)
 void CreateToolTip(qint16 SinIndex, SinWindow *Form_ZoS, QWidget *Ctl, const QString &TipText)
 {
     Q_UNUSED(Form_ZoS);
-    if (SinIndex < 0 || SinIndex >= 12 || ToolTipCount < 1 || ToolTipCount > SlotCount || !Ctl)
+    if (SinIndex < 0 || SinIndex >= ZoS_General::SinCount || ToolTipCount < 1 || ToolTipCount > SlotCount || !Ctl)
         return;
     if (!Ctl->property("designToolTip").isValid()) {
         Ctl->setProperty("designToolTip", Ctl->toolTip());
@@ -425,13 +425,13 @@ void DisableAllToolTips() { SwitchAll(false); }
 
 void EnableSinToolTips(qint16 SinIndex)
 {
-    if (SinIndex >= 0 && SinIndex < 12)
+    if (SinIndex >= 0 && SinIndex < ZoS_General::SinCount)
         SwitchColumn(SinIndex, true);
 }
 
 void DisableSinToolTips(qint16 SinIndex)
 {
-    if (SinIndex >= 0 && SinIndex < 12)
+    if (SinIndex >= 0 && SinIndex < ZoS_General::SinCount)
         SwitchColumn(SinIndex, false);
 }
 

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "shared/SharedState.h"
+
 class SinWindow;
 
 namespace ToolTipMod {
@@ -21,7 +23,7 @@ struct ToolTipSlot {
 };
 
 // [slot][SinIndex]; an empty Control means no tip in that slot.
-extern ToolTipSlot ToolTipHandles[SlotCount][12];
+extern ToolTipSlot ToolTipHandles[SlotCount][ZoS_General::SinCount];
 // One more than the slot the next tip takes; 101 after any complete SetToolTips.
 extern qint16 ToolTipCount;
 // How long a balloon stays up, in milliseconds.

@@ -4,15 +4,15 @@
 #include <QThread>
 #include <QWidget>
 
+#include "engine/SinWindow.h"
 #include "results/AdvResultsDoc.h"
 #include "results/AdvResultsSpd.h"
 #include "results/AdvResultsWindows.h"
 #include "results/CombinedResults.h"
 #include "shell/InfoWindow.h"
+#include "shell/SinWindows.h"
 #include "shell/SwitchSins.h"
 #include "shell/ToolTipMod.h"
-#include "sins/SinWindows.h"
-#include "sins/smoking/SinWindow.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ void UnloadAllForms()
         return;
     unloading = true;
 
-    for (int k = 0; k < 12; ++k)
+    for (int k = 0; k < ZoS_General::SinCount; ++k)
         Unload(ExistingSinWindow(k));
     if (SwitchSinsExists())
         Unload(frmSwitchSins());

@@ -9,9 +9,9 @@
 #include <exception>
 #include <functional>
 
+#include "engine/SinWindow.h"
 #include "engine/ZoS_CombFunctions.h"
 #include "platform/Controls.h"
-#include "sins/smoking/SinWindow.h"
 
 using namespace Platform;
 

@@ -14,12 +14,12 @@
 #include <QStringList>
 
 #include "engine/EngineUtil.h"
+#include "engine/SinWindow.h"
 #include "engine/ZoS_CombFunctions.h"
 #include "platform/Clock.h"
 #include "platform/NumberFormat.h"
 #include "platform/NumberParse.h"
 #include "shared/ZoS_General.h"
-#include "sins/smoking/SinWindow.h"
 
 inline SinInfo FakeSinInfo()
 {
@@ -204,27 +204,27 @@ public:
     void SetPeriodParametersSinPast(const QString &) override {}
     void SetPeriodParametersSinFuture(const QString &) override {}
     QString ParametersInPeriodDocFuture(qint16) override { return {}; }
-    QString ParametersForMonthInPeriodDocFuture(qint16, bool, qint16 &, double &, double &) override { return {}; }
-    QString ParametersForMonthInPeriodDocBetweenPeriodsFuture(bool, qint16, bool, qint16 &, double &, double &,
+    QString ParametersForMonthInPeriodDocFuture(qint16, bool, qint16 &, double, double) override { return {}; }
+    QString ParametersForMonthInPeriodDocBetweenPeriodsFuture(bool, qint16, bool, qint16 &, double, double,
                                                               const QString &, const QString &) override
     {
         return {};
     }
-    QString ParametersForMonthInPeriodSpdFuture(qint16, qint16 &, double &, double &) override { return {}; }
-    QString ParametersForMonthInPeriodSpdBetweenPeriodsFuture(bool, qint16, qint16 &, double &, double &,
+    QString ParametersForMonthInPeriodSpdFuture(qint16, qint16 &, double, double) override { return {}; }
+    QString ParametersForMonthInPeriodSpdBetweenPeriodsFuture(bool, qint16, qint16 &, double, double,
                                                               const QString &, const QString &) override
     {
         return {};
     }
     QString ParametersInPeriodDocPast(qint16) override { return {}; }
-    QString ParametersForMonthInPeriodDocPast(qint16, bool, qint16 &, double &, double &) override { return {}; }
-    QString ParametersForMonthInPeriodDocBetweenPeriodsPast(bool, qint16, bool, qint16 &, double &, double &,
+    QString ParametersForMonthInPeriodDocPast(qint16, bool, qint16 &, double, double) override { return {}; }
+    QString ParametersForMonthInPeriodDocBetweenPeriodsPast(bool, qint16, bool, qint16 &, double, double,
                                                             const QString &, const QString &) override
     {
         return {};
     }
-    QString ParametersForMonthInPeriodSpdPast(qint16, qint16 &, double &, double &) override { return {}; }
-    QString ParametersForMonthInPeriodSpdBetweenPeriodsPast(bool, qint16, qint16 &, double &, double &,
+    QString ParametersForMonthInPeriodSpdPast(qint16, qint16 &, double, double) override { return {}; }
+    QString ParametersForMonthInPeriodSpdBetweenPeriodsPast(bool, qint16, qint16 &, double, double,
                                                             const QString &, const QString &) override
     {
         return {};

@@ -36,7 +36,11 @@ private slots:
         DollarMode = true;
         CaptureMessages();
     }
-    void cleanup() { Platform::SetToday(QDate()); }
+    void cleanup()
+    {
+        Platform::SetToday(QDate());
+        Platform::SetMsgBoxHook(nullptr);
+    }
 
     void fineWindows_data();
     void fineWindows();

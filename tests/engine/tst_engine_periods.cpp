@@ -37,7 +37,11 @@ private slots:
         CaptureMessages();
         Platform::SetToday(QDate(2008, 3, 10));
     }
-    void cleanup() { Platform::SetToday(QDate()); }
+    void cleanup()
+    {
+        Platform::SetToday(QDate());
+        Platform::SetMsgBoxHook(nullptr);
+    }
 
     // first state
     void pastTabAfterLoad();

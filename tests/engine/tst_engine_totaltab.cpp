@@ -17,7 +17,11 @@ private slots:
         CaptureMessages();
         Platform::SetToday(QDate(2008, 3, 10));
     }
-    void cleanup() { Platform::SetToday(QDate()); }
+    void cleanup()
+    {
+        Platform::SetToday(QDate());
+        Platform::SetMsgBoxHook(nullptr);
+    }
 
     void nothingSet();
     void totals_data();

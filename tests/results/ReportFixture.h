@@ -17,9 +17,9 @@
 // total $152.
 #include <QString>
 
+#include "engine/SinWindow.h"
 #include "platform/Controls.h"
 #include "shared/ZoS_General.h"
-#include "sins/smoking/SinWindow.h"
 #include "sins/smoking/SmokingWindow.h"
 
 namespace ReportFixture {

@@ -10,7 +10,7 @@
 #include "results/AdvResultsWindows.h"
 #include "results/ResultsServices.h"
 #include "shared/ZoS_General.h"
-#include "sins/SinWindows.h"
+#include "shell/SinWindows.h"
 #include "sins/smoking/SmokingWindow.h"
 
 using namespace ZoS_General;
@@ -23,13 +23,13 @@ namespace {
 class RecordingWindow : public SmokingWindow {
 public:
     QStringList calls;
-    QString ParametersForMonthInPeriodDocPast(qint16 k, bool, qint16 &, double &, double &) override
+    QString ParametersForMonthInPeriodDocPast(qint16 k, bool, qint16 &, double, double) override
     {
         calls << QStringLiteral("M(%1)").arg(k);
         return QString();
     }
-    QString ParametersForMonthInPeriodDocBetweenPeriodsPast(bool IsPeriod, qint16 k, bool, qint16 &, double &,
-                                                            double &, const QString &first,
+    QString ParametersForMonthInPeriodDocBetweenPeriodsPast(bool IsPeriod, qint16 k, bool, qint16 &, double,
+                                                            double, const QString &first,
                                                             const QString &second) override
     {
         calls << QStringLiteral("%1(%2,%3,%4)").arg(IsPeriod ? QStringLiteral("S") : QStringLiteral("G")).arg(k).arg(first, second);

@@ -10,7 +10,7 @@
 #include "results/AdvResultsSpd.h"
 #include "results/AdvResultsWindows.h"
 #include "shared/SharedState.h"
-#include "sins/SinWindows.h"
+#include "shell/SinWindows.h"
 #include "sins/smoking/SmokingWindow.h"
 
 using namespace ZoS_General;

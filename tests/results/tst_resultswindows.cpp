@@ -16,7 +16,7 @@
 #include "results/AdvResultsWindows.h"
 #include "results/ResultsServices.h"
 #include "shared/ZoS_General.h"
-#include "sins/SinWindows.h"
+#include "shell/SinWindows.h"
 #include "sins/smoking/SmokingWindow.h"
 
 using namespace ZoS_General;

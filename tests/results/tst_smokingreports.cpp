@@ -7,7 +7,7 @@
 #include "results/AdvResultsSpd.h"
 #include "results/AdvResultsWindows.h"
 #include "shared/ZoS_General.h"
-#include "sins/SinWindows.h"
+#include "shell/SinWindows.h"
 #include "sins/smoking/SmokingWindow.h"
 
 using namespace ZoS_General;

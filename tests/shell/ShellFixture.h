@@ -5,8 +5,8 @@
 #include <QEvent>
 
 #include "shared/SharedState.h"
+#include "shell/SinWindows.h"
 #include "shell/UnloadAllForms.h"
-#include "sins/SinWindows.h"
 #include "sins/smoking/SmokingWindow.h"
 
 namespace ShellFixture {

@@ -56,6 +56,7 @@ void TestInstall::init()
 
 void TestInstall::cleanup()
 {
+    SetMsgBoxHook(nullptr);
     ZoS_General::SetInfoDocumentFolder(QString());
     ShellFixture::EndProgram();
 }

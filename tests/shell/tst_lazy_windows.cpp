@@ -4,9 +4,9 @@
 #include <QtTest>
 
 #include "ShellFixture.h"
+#include "engine/SinWindow.h"
 #include "results/CombinedResults.h"
 #include "shell/SwitchSins.h"
-#include "sins/smoking/SinWindow.h"
 
 using namespace Platform;
 

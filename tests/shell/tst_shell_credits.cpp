@@ -53,6 +53,7 @@ void TestShellCredits::init()
 
 void TestShellCredits::cleanup()
 {
+    SetMsgBoxOkCancelHook(nullptr);
     ShellFixture::EndProgram();
     ZoS_Developer::SetTestDelay(-1);
     SetToday(QDate());
@@ -121,12 +122,20 @@ void TestShellCredits::creditsRunWithExitDisabled()
     QTest::mouseClick(w->cmdRevealDeveloper, Qt::LeftButton);
     QCOMPARE(g_questions.size(), 1);
     // The window stays alive meanwhile; Exit stays off.
-    while (ZoS_Developer::CreditsRunning(w)) {
-        QVERIFY(!Enabled(w->cmdExit));
-        QTest::mouseClick(w->cmdExit, Qt::LeftButton);
-        QVERIFY(SinWindowExists(0));
-        QTest::qWait(1);
-    }
+    bool exitOff = true;
+    bool alive = true;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            if (!ZoS_Developer::CreditsRunning(w))
+                return true;
+            exitOff = exitOff && !Enabled(w->cmdExit);
+            QTest::mouseClick(w->cmdExit, Qt::LeftButton);
+            alive = alive && SinWindowExists(0);
+            return false;
+        }(),
+        20000);
+    QVERIFY(exitOff);
+    QVERIFY(alive);
 
     for (QWidget *c : TotalTabControls())
         QVERIFY2(!Visible(c), qPrintable(c->objectName()));
@@ -157,10 +166,14 @@ void TestShellCredits::restoreBringsEverythingBack()
     QTest::mouseClick(w->cmdRestoreProgram, Qt::LeftButton);
     QVERIFY(!Visible(w->cmdRestoreProgram));
     QVERIFY(ZoS_Developer::CreditText(w).isEmpty());
-    while (ZoS_Developer::CreditsRunning(w)) {
-        QVERIFY(!Enabled(w->cmdExit));
-        QTest::qWait(1);
-    }
+    bool exitOff = true;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            exitOff = exitOff && (!ZoS_Developer::CreditsRunning(w) || !Enabled(w->cmdExit));
+            return !ZoS_Developer::CreditsRunning(w);
+        }(),
+        20000);
+    QVERIFY(exitOff);
     QCOMPARE(w->SSTab_PastFutureSwitch->Tab(), 2);
     // Every control is back, and the TOTAL tab shows what the periods say:
     // the dates and boxes of past period 1, nothing of unset periods.

@@ -41,6 +41,7 @@ void TestShellInfo::init()
 
 void TestShellInfo::cleanup()
 {
+    SetMsgBoxHook(nullptr);
     ZoS_General::SetInfoDocumentFolder(QString());
     ShellFixture::EndProgram();
 }

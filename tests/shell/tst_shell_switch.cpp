@@ -56,7 +56,11 @@ void TestShellSwitch::init()
     w = ShellFixture::StartProgram();
 }
 
-void TestShellSwitch::cleanup() { ShellFixture::EndProgram(); }
+void TestShellSwitch::cleanup()
+{
+    ShellFixture::EndProgram();
+    SetMsgBoxHook(nullptr);
+}
 
 void TestShellSwitch::switchSinsOpensTheListAndDisablesTheButton()
 {
@@ -89,7 +93,7 @@ void TestShellSwitch::listShowsTheTwelveSins()
     for (int k = 0; k < 12; ++k) {
         QCOMPARE(s->OptSwitchSins[k]->text(), captions[k]);
         QCOMPARE(s->OptSwitchSins[k]->ForeColor(), colours[k]);
-        // Only sins with a calculator in this build can be chosen.
+        // Every sin has its window and can be chosen.
         QCOMPARE(Enabled(s->OptSwitchSins[k]), SinWindowAvailable(k));
     }
     QVERIFY(Enabled(s->OptSwitchSins[0]));

@@ -4,12 +4,12 @@
 // moving to another sin through the switch window.
 #include <QtTest>
 
+#include "engine/SinWindow.h"
 #include "platform/Clock.h"
 #include "platform/Controls.h"
 #include "platform/Grid.h"
+#include "shell/SinWindows.h"
 #include "shell/SwitchSins.h"
-#include "sins/SinWindows.h"
-#include "sins/smoking/SinWindow.h"
 
 namespace SinWindowDriver {
 

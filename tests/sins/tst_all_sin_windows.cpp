@@ -4,9 +4,9 @@
 
 #include "../shell/ShellFixture.h"
 #include "SinWindowDriver.h"
+#include "engine/SinWindow.h"
 #include "platform/Controls.h"
-#include "sins/SinWindows.h"
-#include "sins/smoking/SinWindow.h"
+#include "shell/SinWindows.h"
 
 namespace {
 

@@ -216,6 +216,7 @@ private slots:
     void cleanup()
     {
         ShellFixture::EndProgram();
+        Platform::SetMsgBoxOkCancelHook(nullptr);
         w = nullptr;
     }
 

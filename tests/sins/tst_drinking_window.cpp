@@ -119,34 +119,6 @@ private slots:
         QVERIFY(!smoking->frmDailyPast->toolTip().isEmpty());
     }
 
-    // ------------------------------------------------------------ lists and defaults
-
-    // Both tabs, the FUTURE tab opened, left and opened again before its
-    // period 1 is set: each entry once, the defaults shown.
-    void listsAndDefaults()
-    {
-        ClickTab(1);
-        ClickTab(0);
-        ClickTab(1);
-        const char *const expected[][2] = {
-            {"comPerPeriod", "75 entries 1 .. 75, shows 6"},
-            {"comPercentIncrease", "101 entries 0% .. 100%, shows 10%"},
-            {"comInterestRate1", "101 entries 0% .. 100%, shows 5%"},
-            {"comInflationRate1", "101 entries 0% .. 100%, shows 3%"},
-            {"comInitialCost", "277 entries $0.10 .. $100.00, shows $3.00"},
-            {"comFinalCost", "277 entries $0.10 .. $100.00, shows $5.50"},
-        };
-        for (const QString &tab : {QStringLiteral("Past"), QStringLiteral("Fut")}) {
-            for (const auto &list : expected) {
-                const ComboBox *c = Combo(QString::fromLatin1(list[0]) + tab);
-                QCOMPARE(QStringLiteral("%1 entries %2 .. %3, shows %4")
-                             .arg(c->ListCount())
-                             .arg(c->List(0), c->List(c->ListCount() - 1), c->Text()),
-                         QString::fromLatin1(list[1]));
-            }
-        }
-    }
-
     // ------------------------------------------------------------ options
 
     // The unit keeps the stored position and changes its meaning; a count
@@ -235,51 +207,6 @@ private slots:
     }
 
     // ------------------------------------------------------------ setting periods
-
-    void setPeriodOne_data()
-    {
-        QTest::addColumn<bool>("future");
-        QTest::addColumn<bool>("perMonth");
-        QTest::addColumn<QString>("count");
-        QTest::addColumn<bool>("initialFinal");
-        QTest::addColumn<QString>("cost");
-        QTest::addColumn<QString>("cumulative");
-        // One month, 6 a day, straight line to $5.50: 5.50 x 6 x 30.42 = 1,003.86;
-        // saved at 5% - 3%: x (1 + 0.02 / 12) = 1,005.5331.
-        QTest::newRow("past, per day, initial and final") << false << false << "6" << true << "$1,004" << "$1,006";
-        // $3.00 x (1 + 0.10 / 12) = 3.025 a drink, x 6 x 30.42 = 552.123 -> 552.12; x 1.0016667 = 553.04.
-        QTest::newRow("future, per day, yearly percent") << true << false << "6" << false << "$552" << "$553";
-        // 300 a month: 3.025 x 300 / 30.42 x 30.42 = 907.50; x 1.0016667 = 909.01.
-        QTest::newRow("future, per month, yearly percent") << true << true << "300" << false << "$908" << "$909";
-    }
-
-    void setPeriodOne()
-    {
-        QFETCH(bool, future);
-        QFETCH(bool, perMonth);
-        QFETCH(QString, count);
-        QFETCH(bool, initialFinal);
-        QFETCH(QString, cost);
-        QFETCH(QString, cumulative);
-        // A one-month period: the present month, or the month after it.
-        const QString month = SetOneMonthPeriod(future, perMonth ? QStringLiteral("optPerMonth") : QString(),
-                                                QStringLiteral("comPerPeriod"), count, initialFinal);
-        QVERIFY(g_messages.isEmpty());
-        PeriodTab &t = w->TabOf(future);
-        QCOMPARE(t.txtResultsPeriod[1]->Text(), cost);
-        QCOMPARE(t.txtCumulativeResultsPeriod[1]->Text(), cumulative);
-        QCOMPARE(t.txtResultsTotal->Text(), cost);
-        QVERIFY(Platform::Enabled(t.cmdAdvResultsDoc) && Platform::Enabled(t.cmdAdvResultsSpd));
-
-        Click(t.cmdAdvResultsSpd);
-        QCOMPARE(frmAdvResultsSpd()->windowTitle(), QStringLiteral("Drink Results - SpreadSheet Style"));
-        QCOMPARE(frmAdvResultsSpd()->fgdAdvResultsSpd->TextMatrix(1, 2), month + QStringLiteral(" "));
-
-        // The combined results pick the drinking row up.
-        QTest::mouseClick(w->cmdCombinedResults, Qt::LeftButton);
-        CombResWindow *c = frmCombRes();
-        QCOMPARE((future ? c->txtOopFutSins : c->txtOopPastSins)[1]->Text(), cost);
-    }
 
     // Setting period 2 per month recomputes period 1 in its own unit, per day.
     void eachPeriodPricedInItsOwnUnit()

@@ -473,8 +473,8 @@ void TestProgramSession::switchToTheSinShown()
     const QStringList before = Snapshot(window) + Lists(window);
     for (int round = 0; round < 2; ++round) {
         OpenSin(window, sin);
-        QTest::qWait(50);   // the window system has had its say
-        QCOMPARE(QApplication::activeWindow(), static_cast<QWidget *>(window));
+        // once the window system has had its say
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), static_cast<QWidget *>(window), 5000);
         QVERIFY(!frmSwitchSins()->isVisible());
         QVERIFY(Platform::Enabled(window->cmdSwitchSins));
         QCOMPARE(Snapshot(window) + Lists(window), before);

@@ -17,7 +17,7 @@
 #include "platform/Clock.h"
 #include "platform/Controls.h"
 #include "shared/SharedState.h"
-#include "sins/SinWindows.h"
+#include "shell/SinWindows.h"
 #include "sins/smoking/SmokingWindow.h"
 
 using namespace ZoS_General;

@@ -6,7 +6,7 @@
 #include "platform/Clock.h"
 #include "platform/Controls.h"
 #include "shared/SharedState.h"
-#include "sins/SinWindows.h"
+#include "shell/SinWindows.h"
 #include "sins/smoking/MakerSite.h"
 #include "sins/smoking/SmokingWindow.h"
 

@@ -134,23 +134,14 @@ private slots:
 
     // Both tabs, the FUTURE tab opened, left and opened again before its
     // period 1 is set: each entry once, the defaults shown.
-    void listsAndDefaults()
+    // The FUTURE tab's lists once it is opened: 30 a month stands twice;
+    // $100.00 is followed by $110.00. (Every list's length and default are
+    // checked beside drinking's, in tst_unit_priced_windows.)
+    void futureListSteps()
     {
         ClickTab(1);
         ClickTab(0);
         ClickTab(1);
-        const char *const expected[][2] = {
-            {"comPerPeriod", "40 entries 1 .. 300, shows 10"},
-            {"comPercentIncrease", "101 entries 0% .. 100%, shows 10%"},
-            {"comInterestRate1", "101 entries 0% .. 100%, shows 5%"},
-            {"comInflationRate1", "101 entries 0% .. 100%, shows 3%"},
-            {"comInitialCost", "39 entries $10.00 .. $300.00, shows $40.00"},
-            {"comFinalCost", "39 entries $10.00 .. $300.00, shows $50.00"},
-        };
-        for (const QString &tab : {QStringLiteral("Past"), QStringLiteral("Fut")})
-            for (const auto &list : expected)
-                QCOMPARE(ListSummary(Combo(QString::fromLatin1(list[0]) + tab)), QString::fromLatin1(list[1]));
-        // 30 a month stands twice; $100.00 is followed by $110.00.
         QCOMPARE(w->comPerPeriodFut->List(28) + " " + w->comPerPeriodFut->List(29) + " " + w->comPerPeriodFut->List(30)
                      + " " + w->comPerPeriodFut->List(31),
                  QStringLiteral("29 30 30 60"));
@@ -254,53 +245,6 @@ private slots:
     }
 
     // ------------------------------------------------------------ setting periods
-
-    void setPeriodOne_data()
-    {
-        QTest::addColumn<bool>("future");
-        QTest::addColumn<bool>("perDay");
-        QTest::addColumn<QString>("count");
-        QTest::addColumn<bool>("initialFinal");
-        QTest::addColumn<QString>("cost");
-        QTest::addColumn<QString>("cumulative");
-        // One month, 10 a month at $40.00 x (1 + 0.10 / 12): 10 x 40.3333 = 403.33;
-        // saved at 5% - 3%: x (1 + 0.02 / 12) = 404.00.
-        QTest::newRow("past, per month, yearly percent") << false << false << "10" << false << "$403" << "$404";
-        // 10 a day, one month of a straight line to $50.00: 10 x 50 x 30.42 = 15,210.00; x 1.0016667 = 15,235.35.
-        QTest::newRow("future, per day, initial and final") << true << true << "10" << true << "$15,210" << "$15,235";
-        // 300 a month: 300 x 40.3333 = 12,100.00; x 1.0016667 = 12,120.17.
-        QTest::newRow("future, per month, yearly percent") << true << false << "300" << false << "$12,100" << "$12,120";
-    }
-
-    void setPeriodOne()
-    {
-        QFETCH(bool, future);
-        QFETCH(bool, perDay);
-        QFETCH(QString, count);
-        QFETCH(bool, initialFinal);
-        QFETCH(QString, cost);
-        QFETCH(QString, cumulative);
-        const QString month = SetOneMonthPeriod(future, perDay ? QStringLiteral("optPerDay") : QString(),
-                                                QStringLiteral("comPerPeriod"), count, initialFinal);
-        QVERIFY(g_messages.isEmpty());
-        PeriodTab &t = w->TabOf(future);
-        QCOMPARE(t.txtResultsPeriod[1]->Text(), cost);
-        QCOMPARE(t.txtCumulativeResultsPeriod[1]->Text(), cumulative);
-        QCOMPARE(t.txtResultsTotal->Text(), cost);
-
-        Click(t.cmdAdvResultsSpd);
-        QCOMPARE(frmAdvResultsSpd()->windowTitle(), QStringLiteral("Solicite Results - SpreadSheet Style"));
-        QCOMPARE(frmAdvResultsSpd()->fgdAdvResultsSpd->TextMatrix(0, 4), QStringLiteral("Cost Per Solicitation"));
-        QCOMPARE(frmAdvResultsSpd()->fgdAdvResultsSpd->TextMatrix(1, 2), month + QStringLiteral(" "));
-        Click(t.cmdAdvResultsDoc);
-        QCOMPARE(frmAdvResultsDoc()->windowTitle(),
-                 QStringLiteral("Solicite Results - Document Style (Rich Text Format)"));
-
-        // The combined results pick the soliciting row up.
-        QTest::mouseClick(w->cmdCombinedResults, Qt::LeftButton);
-        CombResWindow *c = frmCombRes();
-        QCOMPARE((future ? c->txtOopFutSins : c->txtOopPastSins)[8]->Text(), cost);
-    }
 
     // ------------------------------------------------------------ reports
 

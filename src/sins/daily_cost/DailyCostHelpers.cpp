@@ -27,13 +27,10 @@ std::array<DailyHeaderLine, 5> DailyCostHeaderShifted(const DailyHeaderCell &lin
 
 double TotalCostInPeriod(DailyCostSinWindow &w, bool future, double MIP, double NMP, qint16 period)
 {
-    const PricedPeriod in = w.ReadPeriodInputs(future, period);
     // Whole months, as a 16-bit month count holds them.
     const double months = std::min(std::nearbyint(MIP), 32767.0);
-    double total = 0;
-    for (int m = 1; m <= months; ++m)
-        total = (total + Platform::ToNumber(w.MonthRowFor(in, m, NMP, period)(1, 2))) * in.Growth();
-    return total;
+    return CostCore::CarriedThroughMonths(0, w.ReadPeriodInputs(future, period), w.Step(), period,
+                                        int(std::max(months, 0.0)), NMP);
 }
 
 void ShowDesignTab(SinWindow &w, int tab)

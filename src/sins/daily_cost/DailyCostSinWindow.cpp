@@ -102,12 +102,12 @@ DailyCostSinWindow::DailyCostSinWindow(const SinInfo &info, const DailyCostSinDe
 
 ZoS_General::MonthRow DailyCostSinWindow::MonthRowFor(const PricedPeriod &in, double m, double n, qint16 period)
 {
-    return m_daily.MonthRow(in.FirstUnit, m, n, CountPerDay(in), in.YearlyRate, in.FirstUnit, period);
+    return CostCore::DailyCostMonth(m_daily.MonthRow, in, m, n, period);
 }
 
 double DailyCostSinWindow::CountPerDay(const PricedPeriod &in) const
 {
-    return in.FirstUnit ? in.Count : in.Count / DaysPerMonth;
+    return CostCore::CountPerDay(in);
 }
 
 QString DailyCostSinWindow::CsvText(bool TextInclude)

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "shared/MonthRows.h"
-#include "sins/smoking/PricedSinWindow.h"
+#include "sins/pattern/PricedSinWindow.h"
 
 // A run of a money list: the amounts Step x k a day for k = First .. Last,
 // and 30 times each a month.
@@ -31,9 +31,7 @@ struct DailyHeaderCell {
 using DailyHeaderLine = std::vector<DailyHeaderCell>;
 
 // The month row of a daily-cost sin (ParametersForMonthGambling, ...).
-using DailyCostMonthRow = ZoS_General::MonthRow (*)(bool PerDayOption, double Month, double Months,
-                                                    double DailyCost, double YearlyRate, bool PerDayMode,
-                                                    qint16 Period);
+using DailyCostMonthRow = CostCore::DailyCostRoutine;
 
 // What a daily-cost sin window shows, as data.
 struct DailyCostSinDesign {

@@ -19,12 +19,12 @@ public:
     void LoadDruggingParametersInitialFuture() { LoadSinParametersInitialFuture(); }
     void LoadDruggingParametersFuture() { LoadSinParametersFuture(); }
     void LoadDruggingParametersPast() { LoadSinParametersPast(); }
-    void LabelMakerDrugPast(qint16 CurrentPeriodPast) { LabelMakerSinPast(CurrentPeriodPast); }
-    void LabelMakerDrugFut(qint16 CurrentPeriodFuture) { LabelMakerSinFut(CurrentPeriodFuture); }
+    void LabelMakerDrugPast(qint16 PeriodPast) { LabelMakerSinPast(PeriodPast); }
+    void LabelMakerDrugFut(qint16 PeriodFuture) { LabelMakerSinFut(PeriodFuture); }
     void SetPeriodParametersDruggingPast(const QString &Period) { SetPeriodParametersSinPast(Period); }
     void SetPeriodParametersDruggingFuture(const QString &Period) { SetPeriodParametersSinFuture(Period); }
-    void SetDruggingParametersFuture(qint16 CurrentPeriodFuture) { SetSinParametersFuture(CurrentPeriodFuture); }
-    void SetDruggingParametersPast(qint16 CurrentPeriodPast) { SetSinParametersPast(CurrentPeriodPast); }
-    void GetDruggingParametersFuture(qint16 CurrentPeriodFuture) { GetSinParametersFuture(CurrentPeriodFuture); }
-    void GetDruggingParametersPast(qint16 CurrentPeriodPast) { GetSinParametersPast(CurrentPeriodPast); }
+    void SetDruggingParametersFuture(qint16 PeriodFuture) { SetSinParametersFuture(PeriodFuture); }
+    void SetDruggingParametersPast(qint16 PeriodPast) { SetSinParametersPast(PeriodPast); }
+    void GetDruggingParametersFuture(qint16 PeriodFuture) { GetSinParametersFuture(PeriodFuture); }
+    void GetDruggingParametersPast(qint16 PeriodPast) { GetSinParametersPast(PeriodPast); }
 };

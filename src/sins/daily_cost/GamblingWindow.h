@@ -19,12 +19,12 @@ public:
     void LoadGamblingParametersInitialFuture() { LoadSinParametersInitialFuture(); }
     void LoadGamblingParametersFuture() { LoadSinParametersFuture(); }
     void LoadGamblingParametersPast() { LoadSinParametersPast(); }
-    void LabelMakerGamblePast(qint16 CurrentPeriodPast) { LabelMakerSinPast(CurrentPeriodPast); }
-    void LabelMakerGambleFut(qint16 CurrentPeriodFuture) { LabelMakerSinFut(CurrentPeriodFuture); }
+    void LabelMakerGamblePast(qint16 PeriodPast) { LabelMakerSinPast(PeriodPast); }
+    void LabelMakerGambleFut(qint16 PeriodFuture) { LabelMakerSinFut(PeriodFuture); }
     void SetPeriodParametersGamblingPast(const QString &Period) { SetPeriodParametersSinPast(Period); }
     void SetPeriodParametersGamblingFuture(const QString &Period) { SetPeriodParametersSinFuture(Period); }
-    void SetGamblingParametersFuture(qint16 CurrentPeriodFuture) { SetSinParametersFuture(CurrentPeriodFuture); }
-    void SetGamblingParametersPast(qint16 CurrentPeriodPast) { SetSinParametersPast(CurrentPeriodPast); }
-    void GetGamblingParametersFuture(qint16 CurrentPeriodFuture) { GetSinParametersFuture(CurrentPeriodFuture); }
-    void GetGamblingParametersPast(qint16 CurrentPeriodPast) { GetSinParametersPast(CurrentPeriodPast); }
+    void SetGamblingParametersFuture(qint16 PeriodFuture) { SetSinParametersFuture(PeriodFuture); }
+    void SetGamblingParametersPast(qint16 PeriodPast) { SetSinParametersPast(PeriodPast); }
+    void GetGamblingParametersFuture(qint16 PeriodFuture) { GetSinParametersFuture(PeriodFuture); }
+    void GetGamblingParametersPast(qint16 PeriodPast) { GetSinParametersPast(PeriodPast); }
 };

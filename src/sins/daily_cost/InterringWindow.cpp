@@ -1,7 +1,7 @@
 #include "sins/daily_cost/InterringWindow.h"
 
-#include "shell/ZoS_Developer.h"
 #include "sins/daily_cost/DailyCostHelpers.h"
+#include "sins/pattern/ShellServices.h"
 
 namespace {
 
@@ -53,6 +53,8 @@ InterringWindow::InterringWindow() : DailyCostSinWindow(InterringInfo(), Interri
     SSTab_PastFutureSwitch->setTabText(2, QStringLiteral("TOTAL (PAST AND FUTURE) ") + word);
     ShowDesignTab(*this, 2);
     // The window's load: the two credit buttons are placed and wired, both hidden.
-    ZoS_Developer::PlaceCreditButtons(this);
-    ZoS_Developer::WireCreditButtons(this);
+    if (ShellServices *shell = Shell()) {
+        shell->PlaceCreditButtons(this);
+        shell->WireCreditButtons(this);
+    }
 }

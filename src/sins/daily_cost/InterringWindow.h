@@ -20,12 +20,12 @@ public:
     void LoadInterringParametersInitialFuture() { LoadSinParametersInitialFuture(); }
     void LoadInterringParametersFuture() { LoadSinParametersFuture(); }
     void LoadInterringParametersPast() { LoadSinParametersPast(); }
-    void LabelMakerInternetPast(qint16 CurrentPeriodPast) { LabelMakerSinPast(CurrentPeriodPast); }
-    void LabelMakerInternetFut(qint16 CurrentPeriodFuture) { LabelMakerSinFut(CurrentPeriodFuture); }
+    void LabelMakerInternetPast(qint16 PeriodPast) { LabelMakerSinPast(PeriodPast); }
+    void LabelMakerInternetFut(qint16 PeriodFuture) { LabelMakerSinFut(PeriodFuture); }
     void SetPeriodParametersInterringPast(const QString &Period) { SetPeriodParametersSinPast(Period); }
     void SetPeriodParametersInterringFuture(const QString &Period) { SetPeriodParametersSinFuture(Period); }
-    void SetInterringParametersFuture(qint16 CurrentPeriodFuture) { SetSinParametersFuture(CurrentPeriodFuture); }
-    void SetInterringParametersPast(qint16 CurrentPeriodPast) { SetSinParametersPast(CurrentPeriodPast); }
-    void GetInterringParametersFuture(qint16 CurrentPeriodFuture) { GetSinParametersFuture(CurrentPeriodFuture); }
-    void GetInterringParametersPast(qint16 CurrentPeriodPast) { GetSinParametersPast(CurrentPeriodPast); }
+    void SetInterringParametersFuture(qint16 PeriodFuture) { SetSinParametersFuture(PeriodFuture); }
+    void SetInterringParametersPast(qint16 PeriodPast) { SetSinParametersPast(PeriodPast); }
+    void GetInterringParametersFuture(qint16 PeriodFuture) { GetSinParametersFuture(PeriodFuture); }
+    void GetInterringParametersPast(qint16 PeriodPast) { GetSinParametersPast(PeriodPast); }
 };

@@ -20,12 +20,12 @@ public:
     void LoadJailingParametersInitialFuture() { LoadSinParametersInitialFuture(); }
     void LoadJailingParametersFuture() { LoadSinParametersFuture(); }
     void LoadJailingParametersPast() { LoadSinParametersPast(); }
-    void LabelMakerJailPast(qint16 CurrentPeriodPast) { LabelMakerSinPast(CurrentPeriodPast); }
-    void LabelMakerJailFut(qint16 CurrentPeriodFuture) { LabelMakerSinFut(CurrentPeriodFuture); }
+    void LabelMakerJailPast(qint16 PeriodPast) { LabelMakerSinPast(PeriodPast); }
+    void LabelMakerJailFut(qint16 PeriodFuture) { LabelMakerSinFut(PeriodFuture); }
     void SetPeriodParametersJailingPast(const QString &Period) { SetPeriodParametersSinPast(Period); }
     void SetPeriodParametersJailingFuture(const QString &Period) { SetPeriodParametersSinFuture(Period); }
-    void SetJailingParametersFuture(qint16 CurrentPeriodFuture) { SetSinParametersFuture(CurrentPeriodFuture); }
-    void SetJailingParametersPast(qint16 CurrentPeriodPast) { SetSinParametersPast(CurrentPeriodPast); }
-    void GetJailingParametersFuture(qint16 CurrentPeriodFuture) { GetSinParametersFuture(CurrentPeriodFuture); }
-    void GetJailingParametersPast(qint16 CurrentPeriodPast) { GetSinParametersPast(CurrentPeriodPast); }
+    void SetJailingParametersFuture(qint16 PeriodFuture) { SetSinParametersFuture(PeriodFuture); }
+    void SetJailingParametersPast(qint16 PeriodPast) { SetSinParametersPast(PeriodPast); }
+    void GetJailingParametersFuture(qint16 PeriodFuture) { GetSinParametersFuture(PeriodFuture); }
+    void GetJailingParametersPast(qint16 PeriodPast) { GetSinParametersPast(PeriodPast); }
 };

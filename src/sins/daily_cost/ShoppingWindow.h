@@ -19,12 +19,12 @@ public:
     void LoadShoppingParametersInitialFuture() { LoadSinParametersInitialFuture(); }
     void LoadShoppingParametersFuture() { LoadSinParametersFuture(); }
     void LoadShoppingParametersPast() { LoadSinParametersPast(); }
-    void LabelMakerShopPast(qint16 CurrentPeriodPast) { LabelMakerSinPast(CurrentPeriodPast); }
-    void LabelMakerShopFut(qint16 CurrentPeriodFuture) { LabelMakerSinFut(CurrentPeriodFuture); }
+    void LabelMakerShopPast(qint16 PeriodPast) { LabelMakerSinPast(PeriodPast); }
+    void LabelMakerShopFut(qint16 PeriodFuture) { LabelMakerSinFut(PeriodFuture); }
     void SetPeriodParametersShoppingPast(const QString &Period) { SetPeriodParametersSinPast(Period); }
     void SetPeriodParametersShoppingFuture(const QString &Period) { SetPeriodParametersSinFuture(Period); }
-    void SetShoppingParametersFuture(qint16 CurrentPeriodFuture) { SetSinParametersFuture(CurrentPeriodFuture); }
-    void SetShoppingParametersPast(qint16 CurrentPeriodPast) { SetSinParametersPast(CurrentPeriodPast); }
-    void GetShoppingParametersFuture(qint16 CurrentPeriodFuture) { GetSinParametersFuture(CurrentPeriodFuture); }
-    void GetShoppingParametersPast(qint16 CurrentPeriodPast) { GetSinParametersPast(CurrentPeriodPast); }
+    void SetShoppingParametersFuture(qint16 PeriodFuture) { SetSinParametersFuture(PeriodFuture); }
+    void SetShoppingParametersPast(qint16 PeriodPast) { SetSinParametersPast(PeriodPast); }
+    void GetShoppingParametersFuture(qint16 PeriodFuture) { GetSinParametersFuture(PeriodFuture); }
+    void GetShoppingParametersPast(qint16 PeriodPast) { GetSinParametersPast(PeriodPast); }
 };

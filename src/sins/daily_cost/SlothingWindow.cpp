@@ -44,12 +44,12 @@ SlothingWindow::SlothingWindow()
     ShowDesignTab(*this, 2);
 }
 
-double SlothingWindow::TotalUlvethraInCurrentPeriodFuture(double MIP, double NMP, qint16 CurrentPeriodFuture)
+double SlothingWindow::TotalUlvethraInCurrentPeriodFuture(double MIP, double NMP, qint16 PeriodFuture)
 {
-    return TotalCostInPeriod(*this, true, MIP, NMP, CurrentPeriodFuture);
+    return TotalCostInPeriod(*this, true, MIP, NMP, PeriodFuture);
 }
 
-double SlothingWindow::TotalCostInCurrentPeriodPast(double MIP, double NMP, qint16 CurrentPeriodPast)
+double SlothingWindow::TotalCostInCurrentPeriodPast(double MIP, double NMP, qint16 PeriodPast)
 {
-    return TotalCostInPeriod(*this, false, MIP, NMP, CurrentPeriodPast);
+    return TotalCostInPeriod(*this, false, MIP, NMP, PeriodPast);
 }

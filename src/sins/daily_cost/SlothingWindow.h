@@ -20,17 +20,17 @@ public:
     void LoadSlothingParametersInitialFuture() { LoadSinParametersInitialFuture(); }
     void LoadSlothingParametersFuture() { LoadSinParametersFuture(); }
     void LoadSlothingParametersPast() { LoadSinParametersPast(); }
-    void LabelMakerSlothPast(qint16 CurrentPeriodPast) { LabelMakerSinPast(CurrentPeriodPast); }
-    void LabelMakerSlothFut(qint16 CurrentPeriodFuture) { LabelMakerSinFut(CurrentPeriodFuture); }
+    void LabelMakerSlothPast(qint16 PeriodPast) { LabelMakerSinPast(PeriodPast); }
+    void LabelMakerSlothFut(qint16 PeriodFuture) { LabelMakerSinFut(PeriodFuture); }
     void SetPeriodParametersSlothingPast(const QString &Period) { SetPeriodParametersSinPast(Period); }
     void SetPeriodParametersSlothingFuture(const QString &Period) { SetPeriodParametersSinFuture(Period); }
-    void SetSlothingParametersFuture(qint16 CurrentPeriodFuture) { SetSinParametersFuture(CurrentPeriodFuture); }
-    void SetSlothingParametersPast(qint16 CurrentPeriodPast) { SetSinParametersPast(CurrentPeriodPast); }
-    void GetSlothingParametersFuture(qint16 CurrentPeriodFuture) { GetSinParametersFuture(CurrentPeriodFuture); }
-    void GetSlothingParametersPast(qint16 CurrentPeriodPast) { GetSinParametersPast(CurrentPeriodPast); }
+    void SetSlothingParametersFuture(qint16 PeriodFuture) { SetSinParametersFuture(PeriodFuture); }
+    void SetSlothingParametersPast(qint16 PeriodPast) { SetSinParametersPast(PeriodPast); }
+    void GetSlothingParametersFuture(qint16 PeriodFuture) { GetSinParametersFuture(PeriodFuture); }
+    void GetSlothingParametersPast(qint16 PeriodPast) { GetSinParametersPast(PeriodPast); }
 
     // ------------------------------------------------------------ cost model
     // The first MIP months of a period with interest (nothing calls them).
-    double TotalUlvethraInCurrentPeriodFuture(double MIP, double NMP, qint16 CurrentPeriodFuture);
-    double TotalCostInCurrentPeriodPast(double MIP, double NMP, qint16 CurrentPeriodPast);
+    double TotalUlvethraInCurrentPeriodFuture(double MIP, double NMP, qint16 PeriodFuture);
+    double TotalCostInCurrentPeriodPast(double MIP, double NMP, qint16 PeriodPast);
 };

@@ -42,12 +42,12 @@ TobaccoingWindow::TobaccoingWindow()
 {
 }
 
-double TobaccoingWindow::TotalKestravinInCurrentPeriodFuture(double MIP, double NMP, qint16 CurrentPeriodFuture)
+double TobaccoingWindow::TotalKestravinInCurrentPeriodFuture(double MIP, double NMP, qint16 PeriodFuture)
 {
-    return TotalCostInPeriod(*this, true, MIP, NMP, CurrentPeriodFuture);
+    return TotalCostInPeriod(*this, true, MIP, NMP, PeriodFuture);
 }
 
-double TobaccoingWindow::TotalCostInCurrentPeriodPast(double MIP, double NMP, qint16 CurrentPeriodPast)
+double TobaccoingWindow::TotalCostInCurrentPeriodPast(double MIP, double NMP, qint16 PeriodPast)
 {
-    return TotalCostInPeriod(*this, false, MIP, NMP, CurrentPeriodPast);
+    return TotalCostInPeriod(*this, false, MIP, NMP, PeriodPast);
 }

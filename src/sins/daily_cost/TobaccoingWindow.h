@@ -19,17 +19,17 @@ public:
     void LoadTobaccoingParametersInitialFuture() { LoadSinParametersInitialFuture(); }
     void LoadTobaccoingParametersFuture() { LoadSinParametersFuture(); }
     void LoadTobaccoingParametersPast() { LoadSinParametersPast(); }
-    void LabelMakerTobaccoPast(qint16 CurrentPeriodPast) { LabelMakerSinPast(CurrentPeriodPast); }
-    void LabelMakerTobaccoFut(qint16 CurrentPeriodFuture) { LabelMakerSinFut(CurrentPeriodFuture); }
+    void LabelMakerTobaccoPast(qint16 PeriodPast) { LabelMakerSinPast(PeriodPast); }
+    void LabelMakerTobaccoFut(qint16 PeriodFuture) { LabelMakerSinFut(PeriodFuture); }
     void SetPeriodParametersTobaccoingPast(const QString &Period) { SetPeriodParametersSinPast(Period); }
     void SetPeriodParametersTobaccoingFuture(const QString &Period) { SetPeriodParametersSinFuture(Period); }
-    void SetTobaccoingParametersFuture(qint16 CurrentPeriodFuture) { SetSinParametersFuture(CurrentPeriodFuture); }
-    void SetTobaccoingParametersPast(qint16 CurrentPeriodPast) { SetSinParametersPast(CurrentPeriodPast); }
-    void GetTobaccoingParametersFuture(qint16 CurrentPeriodFuture) { GetSinParametersFuture(CurrentPeriodFuture); }
-    void GetTobaccoingParametersPast(qint16 CurrentPeriodPast) { GetSinParametersPast(CurrentPeriodPast); }
+    void SetTobaccoingParametersFuture(qint16 PeriodFuture) { SetSinParametersFuture(PeriodFuture); }
+    void SetTobaccoingParametersPast(qint16 PeriodPast) { SetSinParametersPast(PeriodPast); }
+    void GetTobaccoingParametersFuture(qint16 PeriodFuture) { GetSinParametersFuture(PeriodFuture); }
+    void GetTobaccoingParametersPast(qint16 PeriodPast) { GetSinParametersPast(PeriodPast); }
 
     // ------------------------------------------------------------ cost model
     // The first MIP months of a period with interest (nothing calls them).
-    double TotalKestravinInCurrentPeriodFuture(double MIP, double NMP, qint16 CurrentPeriodFuture);
-    double TotalCostInCurrentPeriodPast(double MIP, double NMP, qint16 CurrentPeriodPast);
+    double TotalKestravinInCurrentPeriodFuture(double MIP, double NMP, qint16 PeriodFuture);
+    double TotalCostInCurrentPeriodPast(double MIP, double NMP, qint16 PeriodPast);
 };

@@ -23,12 +23,12 @@ public:
     void LoadCoffeeingParametersInitialFuture() { LoadSinParametersInitialFuture(); }
     void LoadCoffeeingParametersFuture() { LoadSinParametersFuture(); }
     void LoadCoffeeingParametersPast() { LoadSinParametersPast(); }
-    void LabelMakerCoffeePast(qint16 CurrentPeriodPast) { LabelMakerSinPast(CurrentPeriodPast); }
-    void LabelMakerCoffeeFut(qint16 CurrentPeriodFuture) { LabelMakerSinFut(CurrentPeriodFuture); }
+    void LabelMakerCoffeePast(qint16 PeriodPast) { LabelMakerSinPast(PeriodPast); }
+    void LabelMakerCoffeeFut(qint16 PeriodFuture) { LabelMakerSinFut(PeriodFuture); }
     void SetPeriodParametersCoffeeingPast(const QString &Period) { SetPeriodParametersSinPast(Period); }
     void SetPeriodParametersCoffeeingFuture(const QString &Period) { SetPeriodParametersSinFuture(Period); }
-    void SetCoffeeingParametersFuture(qint16 CurrentPeriodFuture) { SetSinParametersFuture(CurrentPeriodFuture); }
-    void SetCoffeeingParametersPast(qint16 CurrentPeriodPast) { SetSinParametersPast(CurrentPeriodPast); }
-    void GetCoffeeingParametersFuture(qint16 CurrentPeriodFuture) { GetSinParametersFuture(CurrentPeriodFuture); }
-    void GetCoffeeingParametersPast(qint16 CurrentPeriodPast) { GetSinParametersPast(CurrentPeriodPast); }
+    void SetCoffeeingParametersFuture(qint16 PeriodFuture) { SetSinParametersFuture(PeriodFuture); }
+    void SetCoffeeingParametersPast(qint16 PeriodPast) { SetSinParametersPast(PeriodPast); }
+    void GetCoffeeingParametersFuture(qint16 PeriodFuture) { GetSinParametersFuture(PeriodFuture); }
+    void GetCoffeeingParametersPast(qint16 PeriodPast) { GetSinParametersPast(PeriodPast); }
 };

@@ -199,16 +199,16 @@ void NetCostSinWindow::LoadSinParametersPast()
     PricedSinWindow::LoadSinParametersPast();
 }
 
-void NetCostSinWindow::GetSinParametersFuture(qint16 CurrentPeriodFuture)
+void NetCostSinWindow::GetSinParametersFuture(qint16 PeriodFuture)
 {
-    PricedSinWindow::GetSinParametersFuture(CurrentPeriodFuture);
-    RestorePrices(true, CurrentPeriodFuture);
+    PricedSinWindow::GetSinParametersFuture(PeriodFuture);
+    RestorePrices(true, PeriodFuture);
 }
 
-void NetCostSinWindow::GetSinParametersPast(qint16 CurrentPeriodPast)
+void NetCostSinWindow::GetSinParametersPast(qint16 PeriodPast)
 {
-    PricedSinWindow::GetSinParametersPast(CurrentPeriodPast);
-    RestorePrices(false, CurrentPeriodPast);
+    PricedSinWindow::GetSinParametersPast(PeriodPast);
+    RestorePrices(false, PeriodPast);
 }
 
 // Both prices come back by amount. The reasonable list offers every price
@@ -233,14 +233,12 @@ void NetCostSinWindow::RestorePrices(bool future, qint16 period)
 
 ZoS_General::MonthRow NetCostSinWindow::MonthRowFor(const PricedPeriod &in, double m, double n, qint16 period)
 {
-    // A period keeps its reasonable price in the final-price slot.
-    return m_monthRow(in.FirstUnit, m, n, in.InitialCost, 0, CountPerDay(in), in.YearlyRate, in.FirstUnit, true,
-                      period, in.FinalCost);
+    return CostCore::NetCostMonth(m_monthRow, in, m, n, period);
 }
 
 double NetCostSinWindow::CountPerDay(const PricedPeriod &in) const
 {
-    return in.FirstUnit ? in.Count : in.Count / DaysPerMonth;
+    return CostCore::CountPerDay(in);
 }
 
 // ---------------------------------------------------------------- report texts

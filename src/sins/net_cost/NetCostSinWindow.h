@@ -14,13 +14,12 @@
 #include <array>
 #include <limits>
 
-#include "sins/smoking/PricedSinWindow.h"
+#include "sins/pattern/PricedSinWindow.h"
 
 // The month row of a net-cost sin (ParametersForMonthCoffeeing, ...):
 // (per-day option, month, months, gross price, final price, count per day,
 // yearly rise, per-day flag, yearly percent, period, reasonable price).
-using NetCostMonthRow = ZoS_General::MonthRow (*)(bool, double, double, double, double, double, double, bool, bool,
-                                                  qint16, double);
+using NetCostMonthRow = CostCore::NetCostRoutine;
 
 // What tells one net-cost sin from another.
 struct NetCostSinDesign {
@@ -59,8 +58,8 @@ public:
     void LoadSinParametersFuture() override;
     void LoadSinParametersPast() override;
     // A restore also brings back the period's two prices.
-    void GetSinParametersFuture(qint16 CurrentPeriodFuture) override;
-    void GetSinParametersPast(qint16 CurrentPeriodPast) override;
+    void GetSinParametersFuture(qint16 PeriodFuture) override;
+    void GetSinParametersPast(qint16 PeriodPast) override;
 
     // ------------------------------------------------------------ month row
     // The count per day at the gross less the reasonable price of the month.

@@ -23,12 +23,12 @@ public:
     void LoadWateringParametersInitialFuture() { LoadSinParametersInitialFuture(); }
     void LoadWateringParametersFuture() { LoadSinParametersFuture(); }
     void LoadWateringParametersPast() { LoadSinParametersPast(); }
-    void LabelMakerWaterPast(qint16 CurrentPeriodPast) { LabelMakerSinPast(CurrentPeriodPast); }
-    void LabelMakerWaterFut(qint16 CurrentPeriodFuture) { LabelMakerSinFut(CurrentPeriodFuture); }
+    void LabelMakerWaterPast(qint16 PeriodPast) { LabelMakerSinPast(PeriodPast); }
+    void LabelMakerWaterFut(qint16 PeriodFuture) { LabelMakerSinFut(PeriodFuture); }
     void SetPeriodParametersWateringPast(const QString &Period) { SetPeriodParametersSinPast(Period); }
     void SetPeriodParametersWateringFuture(const QString &Period) { SetPeriodParametersSinFuture(Period); }
-    void SetWateringParametersFuture(qint16 CurrentPeriodFuture) { SetSinParametersFuture(CurrentPeriodFuture); }
-    void SetWateringParametersPast(qint16 CurrentPeriodPast) { SetSinParametersPast(CurrentPeriodPast); }
-    void GetWateringParametersFuture(qint16 CurrentPeriodFuture) { GetSinParametersFuture(CurrentPeriodFuture); }
-    void GetWateringParametersPast(qint16 CurrentPeriodPast) { GetSinParametersPast(CurrentPeriodPast); }
+    void SetWateringParametersFuture(qint16 PeriodFuture) { SetSinParametersFuture(PeriodFuture); }
+    void SetWateringParametersPast(qint16 PeriodPast) { SetSinParametersPast(PeriodPast); }
+    void GetWateringParametersFuture(qint16 PeriodFuture) { GetSinParametersFuture(PeriodFuture); }
+    void GetWateringParametersPast(qint16 PeriodPast) { GetSinParametersPast(PeriodPast); }
 };

@@ -5,7 +5,7 @@
 #include <QUrl>
 
 #include "platform/Controls.h"
-#include "shell/ZoS_Developer.h"
+#include "sins/pattern/ShellServices.h"
 #include "sins/smoking/MakerSite.h"
 
 using namespace Platform;
@@ -45,5 +45,6 @@ void SmokingWindow::BuildAdvertising()
                    QString(), this);
     });
 
-    ZoS_Developer::WireCreditButtons(this);
+    if (ShellServices *shell = Shell())
+        shell->WireCreditButtons(this);
 }

@@ -4,10 +4,9 @@
 
 #include "platform/Controls.h"
 #include "platform/NumberFormat.h"
-#include "shared/Layout.h"
 #include "shared/SharedState.h"
-#include "shell/ToolTipMod.h"
-#include "shell/ZoS_Developer.h"
+#include "sins/pattern/Layout.h"
+#include "sins/pattern/ShellServices.h"
 #include "sins/smoking/MakerSite.h"
 
 using namespace Platform;
@@ -105,14 +104,12 @@ int SmokingWindow::DefaultHeight() const
 
 ZoS_General::MonthRow SmokingWindow::MonthRowFor(const PricedPeriod &in, double m, double n, qint16 period)
 {
-    double perDay = in.Count;   // the row turns cigarettes into packs
-    return ParametersForMonthSmoking(m, n, in.InitialCost, in.FinalCost, perDay, in.YearlyRate, in.FirstUnit,
-                                     in.PercentMode, period);
+    return CostCore::SmokingMonth(in, m, n, period);
 }
 
 double SmokingWindow::CountPerDay(const PricedPeriod &in) const
 {
-    return PacksFromDaily(in.FirstUnit, in.Count);
+    return CostCore::PacksPerDay(in);
 }
 
 // ---------------------------------------------------------------- start-up
@@ -126,7 +123,8 @@ void SmokingWindow::Load()
     SetHeight(this, Height(this) + 750);
 
     // The balloon tool-tips, column 0 of the tool-tip table.
-    ToolTipMod::SetToolTips(0, this);
+    if (ShellServices *shell = Shell())
+        shell->SetToolTips(0, this);
 
     LoadSmokingParametersPast();
     LoadSmokingParametersInitialFuture();
@@ -139,7 +137,8 @@ void SmokingWindow::Load()
         visited = false;
     SinVisited[SinIndex()] = true;
 
-    ZoS_Developer::PlaceCreditButtons(this);
+    if (ShellServices *shell = Shell())
+        shell->PlaceCreditButtons(this);
 
     SetWidth(cmdEuro, 12000);
     SetHeight(cmdEuro, Height(cmdSwitchSins) - 100);

@@ -4,7 +4,7 @@
 // sin window; it adds the currency switch, the advertising and the credit
 // buttons. Its procedures carry the sin's own names; the overrides of the
 // sin-window procedures forward to them.
-#include "sins/smoking/PricedSinWindow.h"
+#include "sins/pattern/PricedSinWindow.h"
 
 // The smoking inputs of one PAST or FUTURE tab, under their own names.
 struct SmokingInputs {
@@ -79,14 +79,14 @@ public:
     void LoadSmokingParametersInitialFuture() { LoadSinParametersInitialFuture(); }
     void LoadSmokingParametersFuture() { LoadSinParametersFuture(); }
     void LoadSmokingParametersPast() { LoadSinParametersPast(); }
-    void LabelMakerSmokePast(qint16 CurrentPeriodPast) { LabelMakerSinPast(CurrentPeriodPast); }
-    void LabelMakerSmokeFut(qint16 CurrentPeriodFuture) { LabelMakerSinFut(CurrentPeriodFuture); }
+    void LabelMakerSmokePast(qint16 PeriodPast) { LabelMakerSinPast(PeriodPast); }
+    void LabelMakerSmokeFut(qint16 PeriodFuture) { LabelMakerSinFut(PeriodFuture); }
     void SetPeriodParametersSmokingPast(const QString &Period) { SetPeriodParametersSinPast(Period); }
     void SetPeriodParametersSmokingFuture(const QString &Period) { SetPeriodParametersSinFuture(Period); }
-    void SetSmokingParametersFuture(qint16 CurrentPeriodFuture) { SetSinParametersFuture(CurrentPeriodFuture); }
-    void SetSmokingParametersPast(qint16 CurrentPeriodPast) { SetSinParametersPast(CurrentPeriodPast); }
-    void GetSmokingParametersFuture(qint16 CurrentPeriodFuture) { GetSinParametersFuture(CurrentPeriodFuture); }
-    void GetSmokingParametersPast(qint16 CurrentPeriodPast) { GetSinParametersPast(CurrentPeriodPast); }
+    void SetSmokingParametersFuture(qint16 PeriodFuture) { SetSinParametersFuture(PeriodFuture); }
+    void SetSmokingParametersPast(qint16 PeriodPast) { SetSinParametersPast(PeriodPast); }
+    void GetSmokingParametersFuture(qint16 PeriodFuture) { GetSinParametersFuture(PeriodFuture); }
+    void GetSmokingParametersPast(qint16 PeriodPast) { GetSinParametersPast(PeriodPast); }
 
     // ------------------------------------------------------------ month row
     // Packs or cigarettes per day at the pack price of the month.

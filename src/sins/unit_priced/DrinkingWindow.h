@@ -23,12 +23,12 @@ public:
     void LoadDrinkingParametersInitialFuture() { LoadSinParametersInitialFuture(); }
     void LoadDrinkingParametersFuture() { LoadSinParametersFuture(); }
     void LoadDrinkingParametersPast() { LoadSinParametersPast(); }
-    void LabelMakerDrinkPast(qint16 CurrentPeriodPast) { LabelMakerSinPast(CurrentPeriodPast); }
-    void LabelMakerDrinkFut(qint16 CurrentPeriodFuture) { LabelMakerSinFut(CurrentPeriodFuture); }
+    void LabelMakerDrinkPast(qint16 PeriodPast) { LabelMakerSinPast(PeriodPast); }
+    void LabelMakerDrinkFut(qint16 PeriodFuture) { LabelMakerSinFut(PeriodFuture); }
     void SetPeriodParametersDrinkingPast(const QString &Period) { SetPeriodParametersSinPast(Period); }
     void SetPeriodParametersDrinkingFuture(const QString &Period) { SetPeriodParametersSinFuture(Period); }
-    void SetDrinkingParametersFuture(qint16 CurrentPeriodFuture) { SetSinParametersFuture(CurrentPeriodFuture); }
-    void SetDrinkingParametersPast(qint16 CurrentPeriodPast) { SetSinParametersPast(CurrentPeriodPast); }
-    void GetDrinkingParametersFuture(qint16 CurrentPeriodFuture) { GetSinParametersFuture(CurrentPeriodFuture); }
-    void GetDrinkingParametersPast(qint16 CurrentPeriodPast) { GetSinParametersPast(CurrentPeriodPast); }
+    void SetDrinkingParametersFuture(qint16 PeriodFuture) { SetSinParametersFuture(PeriodFuture); }
+    void SetDrinkingParametersPast(qint16 PeriodPast) { SetSinParametersPast(PeriodPast); }
+    void GetDrinkingParametersFuture(qint16 PeriodFuture) { GetSinParametersFuture(PeriodFuture); }
+    void GetDrinkingParametersPast(qint16 PeriodPast) { GetSinParametersPast(PeriodPast); }
 };

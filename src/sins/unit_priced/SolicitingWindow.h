@@ -24,12 +24,12 @@ public:
     void LoadSolicitingParametersInitialFuture() { LoadSinParametersInitialFuture(); }
     void LoadSolicitingParametersFuture() { LoadSinParametersFuture(); }
     void LoadSolicitingParametersPast() { LoadSinParametersPast(); }
-    void LabelMakerSolicitePast(qint16 CurrentPeriodPast) { LabelMakerSinPast(CurrentPeriodPast); }
-    void LabelMakerSoliciteFut(qint16 CurrentPeriodFuture) { LabelMakerSinFut(CurrentPeriodFuture); }
+    void LabelMakerSolicitePast(qint16 PeriodPast) { LabelMakerSinPast(PeriodPast); }
+    void LabelMakerSoliciteFut(qint16 PeriodFuture) { LabelMakerSinFut(PeriodFuture); }
     void SetPeriodParametersSolicitingPast(const QString &Period) { SetPeriodParametersSinPast(Period); }
     void SetPeriodParametersSolicitingFuture(const QString &Period) { SetPeriodParametersSinFuture(Period); }
-    void SetSolicitingParametersFuture(qint16 CurrentPeriodFuture) { SetSinParametersFuture(CurrentPeriodFuture); }
-    void SetSolicitingParametersPast(qint16 CurrentPeriodPast) { SetSinParametersPast(CurrentPeriodPast); }
-    void GetSolicitingParametersFuture(qint16 CurrentPeriodFuture) { GetSinParametersFuture(CurrentPeriodFuture); }
-    void GetSolicitingParametersPast(qint16 CurrentPeriodPast) { GetSinParametersPast(CurrentPeriodPast); }
+    void SetSolicitingParametersFuture(qint16 PeriodFuture) { SetSinParametersFuture(PeriodFuture); }
+    void SetSolicitingParametersPast(qint16 PeriodPast) { SetSinParametersPast(PeriodPast); }
+    void GetSolicitingParametersFuture(qint16 PeriodFuture) { GetSinParametersFuture(PeriodFuture); }
+    void GetSolicitingParametersPast(qint16 PeriodPast) { GetSinParametersPast(PeriodPast); }
 };

@@ -4,7 +4,7 @@
 // unit. The inputs carry the same names in both windows; each sin adds its
 // labels, its lists and words (a PricedSinDesign begun with UnitPricedDesign())
 // and its month row (ParametersForMonthDrinking, ...).
-#include "sins/smoking/PricedSinWindow.h"
+#include "sins/pattern/PricedSinWindow.h"
 
 // What the unit-priced windows show alike: the two unit options over one
 // count list, the daily frame recaptioned by a unit click, the date lists'
@@ -28,8 +28,7 @@ public:
     // The month row of a unit-priced sin: (per-day option, month, months,
     // initial price, final price, count per day, yearly rise, per-day flag,
     // yearly percent, period).
-    using MonthRowRoutine = ZoS_General::MonthRow (*)(bool, double, double, double, double, double, double, bool,
-                                                      bool, qint16);
+    using MonthRowRoutine = CostCore::UnitPricedRoutine;
 
     UnitPricedWindow(const SinInfo &info, const PricedSinDesign &design, MonthRowRoutine monthRow)
         : PricedSinWindow(info, design), m_monthRow(monthRow)
@@ -55,14 +54,10 @@ public:
     // Counts per day at the price of one unit in the month.
     ZoS_General::MonthRow MonthRowFor(const PricedPeriod &in, double m, double n, qint16 period) override
     {
-        return m_monthRow(in.FirstUnit, m, n, in.InitialCost, in.FinalCost, CountPerDay(in), in.YearlyRate,
-                          in.FirstUnit, in.PercentMode, period);
+        return CostCore::UnitPricedMonth(m_monthRow, in, m, n, period);
     }
     // Counts per day; a count per month is spread over its 30.42 days.
-    double CountPerDay(const PricedPeriod &in) const override
-    {
-        return in.FirstUnit ? in.Count : in.Count / ZoS_General::DaysPerMonth;
-    }
+    double CountPerDay(const PricedPeriod &in) const override { return CostCore::CountPerDay(in); }
 
 private:
     MonthRowRoutine m_monthRow;

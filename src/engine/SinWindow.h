@@ -14,6 +14,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "engine/CostCore.h"
 #include "platform/Controls.h"
 
 using Platform::ComboBox;
@@ -101,7 +102,7 @@ struct PeriodTab {
     QString TabWord() const { return Future ? QStringLiteral("Future") : QStringLiteral("Past"); }
 };
 
-class SinWindow : public QWidget {
+class SinWindow : public QWidget, public CostCore::TabCosts {
     Q_OBJECT
 public:
     explicit SinWindow(const SinInfo &info, QWidget *parent = nullptr);
@@ -145,8 +146,16 @@ public:
     qint16 PreviousPeriodFuture = 0;
     qint16 CurrentPeriodFuture = 0;
     qint16 CurrentIndexSub = 0;
+    // The running totals of the report being built: the month-line
+    // procedures below start from the totals passed to them and leave the
+    // totals after their last month here.
     double CurrentCumulativeCostWithInterest = 0;
     double CurrentCumulativeCost = 0;
+    // A report-button family (grid, document) held back after its results
+    // window was closed while another sin was shown; it comes back when the
+    // user reaches this window again.
+    bool SpdButtonsHeld = false;
+    bool DocButtonsHeld = false;
 
     // ------------------------------------------------------------ public procedures
     // Each sin implements these under its own names (InitializeSmokingParametersFuture,
@@ -156,72 +165,85 @@ public:
     virtual void LoadSinParametersInitialFuture() = 0;
     virtual void LoadSinParametersFuture() = 0;
     virtual void LoadSinParametersPast() = 0;
-    virtual double CostInPeriodFuture(qint16 CurrentPeriodFuture) = 0;
-    virtual double CumulativeCostInPeriodFuture(const QString &StartingCost, qint16 CurrentPeriodFuture,
+    virtual double CostInPeriodFuture(qint16 PeriodFuture) = 0;
+    virtual double CumulativeCostInPeriodFuture(const QString &StartingCost, qint16 PeriodFuture,
                                                 const QString &CalculateToDate) = 0;
-    virtual double CumulativeCostBetweenPeriodFuture(const QString &StartingCost, qint16 CurrentPeriodFuture,
+    virtual double CumulativeCostBetweenPeriodFuture(const QString &StartingCost, qint16 PeriodFuture,
                                                      const QString &StartDateFut, const QString &StopDateFut) = 0;
-    virtual double CostInPeriodPast(qint16 CurrentPeriodPast) = 0;
-    virtual double CumulativeCostInPeriodPast(const QString &StartingCost, qint16 CurrentPeriodPast,
+    virtual double CostInPeriodPast(qint16 PeriodPast) = 0;
+    virtual double CumulativeCostInPeriodPast(const QString &StartingCost, qint16 PeriodPast,
                                               const QString &CalculateToDate) = 0;
-    virtual double CumulativeCostBetweenPeriodPast(const QString &StartingCost, qint16 CurrentPeriodPast,
+    virtual double CumulativeCostBetweenPeriodPast(const QString &StartingCost, qint16 PeriodPast,
                                                    const QString &StartDatePast, const QString &StopDatePast) = 0;
     virtual double CostAfterLastPeriod(const QString &StartingCost, double InterestRate,
                                        const QString &StartDatePast, const QString &StopDatePast) = 0;
-    virtual void LabelMakerSinPast(qint16 CurrentPeriodPast) = 0;
-    virtual void LabelMakerSinFut(qint16 CurrentPeriodFuture) = 0;
+    virtual void LabelMakerSinPast(qint16 PeriodPast) = 0;
+    virtual void LabelMakerSinFut(qint16 PeriodFuture) = 0;
     virtual void SetPeriodParametersSinPast(const QString &Period) = 0;
     virtual void SetPeriodParametersSinFuture(const QString &Period) = 0;
-    virtual void SetSinParametersFuture(qint16 CurrentPeriodFuture) = 0;
-    virtual void SetSinParametersPast(qint16 CurrentPeriodPast) = 0;
-    virtual void GetSinParametersFuture(qint16 CurrentPeriodFuture) = 0;
-    virtual void GetSinParametersPast(qint16 CurrentPeriodPast) = 0;
-    virtual QString ParametersInPeriodDocFuture(qint16 CurrentPeriodFuture) = 0;
-    virtual QString ParametersForMonthInPeriodDocFuture(qint16 CurrentPeriodFuture, bool TextType, qint16 &CurIndex,
-                                                        double &CurCumSinCost, double &CurCumSinCostWithInterest) = 0;
-    virtual QString ParametersForMonthInPeriodDocBetweenPeriodsFuture(bool IsPeriod, qint16 CurrentPeriodFuture,
+    virtual void SetSinParametersFuture(qint16 PeriodFuture) = 0;
+    virtual void SetSinParametersPast(qint16 PeriodPast) = 0;
+    virtual void GetSinParametersFuture(qint16 PeriodFuture) = 0;
+    virtual void GetSinParametersPast(qint16 PeriodPast) = 0;
+    virtual QString ParametersInPeriodDocFuture(qint16 PeriodFuture) = 0;
+    virtual QString ParametersForMonthInPeriodDocFuture(qint16 PeriodFuture, bool TextType, qint16 &CurIndex,
+                                                        double CurCumSinCost, double CurCumSinCostWithInterest) = 0;
+    virtual QString ParametersForMonthInPeriodDocBetweenPeriodsFuture(bool IsPeriod, qint16 PeriodFuture,
                                                                       bool TextType, qint16 &CurIndex,
-                                                                      double &CurCumSinCost,
-                                                                      double &CurCumSinCostWithInterest,
+                                                                      double CurCumSinCost,
+                                                                      double CurCumSinCostWithInterest,
                                                                       const QString &StartDateFut,
                                                                       const QString &StopDateFut) = 0;
-    virtual QString ParametersForMonthInPeriodSpdFuture(qint16 CurrentPeriodFuture, qint16 &CurIndex,
-                                                        double &CurCumSinCost, double &CurCumSinCostWithInterest) = 0;
-    virtual QString ParametersForMonthInPeriodSpdBetweenPeriodsFuture(bool IsPeriod, qint16 CurrentPeriodFuture,
-                                                                      qint16 &CurIndex, double &CurCumSinCost,
-                                                                      double &CurCumSinCostWithInterest,
+    virtual QString ParametersForMonthInPeriodSpdFuture(qint16 PeriodFuture, qint16 &CurIndex,
+                                                        double CurCumSinCost, double CurCumSinCostWithInterest) = 0;
+    virtual QString ParametersForMonthInPeriodSpdBetweenPeriodsFuture(bool IsPeriod, qint16 PeriodFuture,
+                                                                      qint16 &CurIndex, double CurCumSinCost,
+                                                                      double CurCumSinCostWithInterest,
                                                                       const QString &StartDateFut,
                                                                       const QString &StopDateFut) = 0;
-    virtual QString ParametersInPeriodDocPast(qint16 CurrentPeriodPast) = 0;
-    virtual QString ParametersForMonthInPeriodDocPast(qint16 CurrentPeriodPast, bool TextType, qint16 &CurIndex,
-                                                      double &CurCumSinCost, double &CurCumSinCostWithInterest) = 0;
-    virtual QString ParametersForMonthInPeriodDocBetweenPeriodsPast(bool IsPeriod, qint16 CurrentPeriodPast,
+    virtual QString ParametersInPeriodDocPast(qint16 PeriodPast) = 0;
+    virtual QString ParametersForMonthInPeriodDocPast(qint16 PeriodPast, bool TextType, qint16 &CurIndex,
+                                                      double CurCumSinCost, double CurCumSinCostWithInterest) = 0;
+    virtual QString ParametersForMonthInPeriodDocBetweenPeriodsPast(bool IsPeriod, qint16 PeriodPast,
                                                                     bool TextType, qint16 &CurIndex,
-                                                                    double &CurCumSinCost,
-                                                                    double &CurCumSinCostWithInterest,
+                                                                    double CurCumSinCost,
+                                                                    double CurCumSinCostWithInterest,
                                                                     const QString &StartDatePast,
                                                                     const QString &StopDatePast) = 0;
-    virtual QString ParametersForMonthInPeriodSpdPast(qint16 CurrentPeriodPast, qint16 &CurIndex,
-                                                      double &CurCumSinCost, double &CurCumSinCostWithInterest) = 0;
-    virtual QString ParametersForMonthInPeriodSpdBetweenPeriodsPast(bool IsPeriod, qint16 CurrentPeriodPast,
-                                                                    qint16 &CurIndex, double &CurCumSinCost,
-                                                                    double &CurCumSinCostWithInterest,
+    virtual QString ParametersForMonthInPeriodSpdPast(qint16 PeriodPast, qint16 &CurIndex,
+                                                      double CurCumSinCost, double CurCumSinCostWithInterest) = 0;
+    virtual QString ParametersForMonthInPeriodSpdBetweenPeriodsPast(bool IsPeriod, qint16 PeriodPast,
+                                                                    qint16 &CurIndex, double CurCumSinCost,
+                                                                    double CurCumSinCostWithInterest,
                                                                     const QString &StartDatePast,
                                                                     const QString &StopDatePast) = 0;
     virtual QString CsvText(bool TextInclude) = 0;
+
+    // Where the month-by-month reports go (the results windows).
+    // The document report's whole text shown; gives back the text as shown.
+    QString ShowReportText(const QString &text);
+    // The results grid emptied for a new report (one empty row, the header row
+    // to be), its window hidden.
+    void StartReportGrid();
+    // The grid's header set up for the sin shown; the set-up's seed row goes again.
+    void FinishReportGrid();
 
     // Tab-generic forms of the twin procedures, for routines that serve both tabs.
     void LoadSinParameters(bool future) { future ? LoadSinParametersFuture() : LoadSinParametersPast(); }
     void LabelMakerSin(bool future, qint16 k) { future ? LabelMakerSinFut(k) : LabelMakerSinPast(k); }
     void SetSinParameters(bool future, qint16 k) { future ? SetSinParametersFuture(k) : SetSinParametersPast(k); }
     void GetSinParameters(bool future, qint16 k) { future ? GetSinParametersFuture(k) : GetSinParametersPast(k); }
-    double CostInPeriod(bool future, qint16 k) { return future ? CostInPeriodFuture(k) : CostInPeriodPast(k); }
-    double CumulativeCostInPeriod(bool future, const QString &start, qint16 k, const QString &to)
+    // The cost model as the core's tab walk asks for it.
+    double CostInPeriod(bool future, qint16 k) override
+    {
+        return future ? CostInPeriodFuture(k) : CostInPeriodPast(k);
+    }
+    double CumulativeCostInPeriod(bool future, const QString &start, qint16 k, const QString &to) override
     {
         return future ? CumulativeCostInPeriodFuture(start, k, to) : CumulativeCostInPeriodPast(start, k, to);
     }
     double CumulativeCostBetweenPeriod(bool future, const QString &start, qint16 k, const QString &from,
-                                       const QString &to)
+                                       const QString &to) override
     {
         return future ? CumulativeCostBetweenPeriodFuture(start, k, from, to)
                       : CumulativeCostBetweenPeriodPast(start, k, from, to);

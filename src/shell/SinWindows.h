@@ -1,6 +1,9 @@
 #pragma once
-// The twelve sin windows, one instance each, created on first use and reused.
+// The twelve sin windows, one instance each, made on first use and reused.
+// The windows made are kept in the engine's registry (ExistingSinWindow, ...).
 #include <QString>
+
+#include "engine/SinRegistry.h"
 
 class SinWindow;
 class SmokingWindow;
@@ -29,17 +32,12 @@ TobaccoingWindow *frmZoT1();
 InterringWindow *frmZoI1();
 ShoppingWindow *frmZoS3();
 
-// The window of a sin (SinIndex 0..11), created hidden on first use; null for
-// a sin whose window this build does not have.
+// The window of a sin (SinIndex 0..11), made hidden on first use; null for an
+// index outside that range.
 SinWindow *SinWindowFor(int sinIndex);
 // The window named by a CurrentSinName value ("Smoking", ...), or null.
 SinWindow *SinWindowByName(const QString &sinName);
-// True once the window of that sin has been created.
-bool SinWindowExists(int sinIndex);
-// The window of a sin if it has been created, else null; never creates one.
-// Loops over all sins use this: a sin not yet visited has no window to visit.
-SinWindow *ExistingSinWindow(int sinIndex);
-// True when this build has a window for that sin.
+// True for every SinIndex 0..11: each sin has its window.
 bool SinWindowAvailable(int sinIndex);
 // Destroys every sin window (program end, and between tests).
 void DestroyAllSinWindows();

@@ -2,8 +2,9 @@
 // and the lines of the months of a period and of the months between periods,
 // as descriptive blocks, tab-separated rows or grid rows. The sin's own words
 // come from its PricedReportWords.
-#include "sins/smoking/PricedSinWindow.h"
+#include "sins/pattern/PricedSinWindow.h"
 
+#include "engine/EngineUtil.h"
 #include "platform/Grid.h"
 #include "platform/NumberFormat.h"
 #include "platform/NumberParse.h"
@@ -46,11 +47,6 @@ QString Money(bool grid, double value, const QString &pattern)
     return grid ? FormatMoney(value, pattern) : FormatMoneyText(value, pattern);
 }
 
-double ReadMoney(bool grid, const QString &text)
-{
-    return Platform::ToNumber(grid ? StripEuroSign(text) : StripEuroLetter(text));
-}
-
 // A month row's count cell ("##.00") written with "#,##0.00": a digit before
 // the point always, grouping from a thousand on.
 QString CountText(const QString &cell)
@@ -60,12 +56,6 @@ QString CountText(const QString &cell)
     if (cell.indexOf(u'.') > 3 || !cell.contains(u'.'))
         return Platform::Format(Platform::ToNumber(cell), QStringLiteral("#,##0.00"));
     return cell;
-}
-
-// A rate text ("5%") as a fraction; a text without a leading number is 0.
-double Rate(const QString &text)
-{
-    return Platform::LeadingNumber(text) / 100;
 }
 
 // The nine values of a month joined as a report row: a blank and a TAB after
@@ -82,16 +72,6 @@ QString JoinRow(const std::array<QString, 9> &v, bool withUnitPrice, const QStri
             cells << morePrices;
     }
     return cells.join(QStringLiteral(" \t"));
-}
-
-void NextMonth(qint16 &month, qint16 &year)
-{
-    if (month < 12) {
-        ++month;
-    } else {
-        month = 1;
-        ++year;
-    }
 }
 
 } // namespace
@@ -119,62 +99,46 @@ QString PricedSinWindow::MonthBlock(const QString &first, const QString &periodL
 }
 
 // The months of set period p: one block, tab row or grid row per month,
-// numbered on from CurIndex and carrying the two running totals on.
+// numbered on from CurIndex, the running totals carried on from `totals`.
 QString PricedSinWindow::PeriodMonthLines(bool future, Output out, qint16 p, bool TextType, qint16 &CurIndex,
-                                          double CurCumCost, double CurCumCostWithInterest)
+                                          CostCore::RunningTotals totals)
 {
     const qint16 t = TabOf(future).SinTab;
     if (p < 1 || p > PeriodCount || !PeriodSet[p][t])
         return QString();
     const bool grid = out == Output::Grid;
-    const QString Start = PeriodStartDate[p][t];
-    const QString Stop = PeriodStopDate[p][t];
-    const qint16 n = MonthsInclusive(Start, Stop);
-    qint16 month = GetMonthNumber(Start);
-    qint16 year = GetYearNumber(Start);
     // The period's inputs, as the cost model reads them. Nothing can change
     // them while the report is built, so they are read once for all months.
     const PricedPeriod in = ReadPeriodInputs(future, p);
-    const double r = in.NetRate;
+    const QString periodLine = QStringLiteral(" Period ") + QString::number(p) + QStringLiteral(": ") + in.StartDate
+                               + QStringLiteral(" to ") + in.StopDate;
+    const std::vector<CostCore::PeriodMonth> months = CostCore::PeriodMonths(in, Step(), p, CurIndex, totals);
 
-    const QString periodLine = QStringLiteral(" Period ") + QString::number(p) + QStringLiteral(": ") + Start
-                               + QStringLiteral(" to ") + Stop;
-
-    double Cum = CurCumCost;
-    double CumWI = CurCumCostWithInterest;
     QString text;
     Platform::Grid *table = grid ? frmAdvResultsSpd()->fgdAdvResultsSpd : nullptr;
-    for (qint16 m = 1; m <= n; ++m) {
-        const int i = CurIndex + m;
-        const QString label = MakeMonthLabel(month, year);
-        NextMonth(month, year);
-
-        const MonthRow row = MonthRowFor(in, m, n, p);
-
+    for (const CostCore::PeriodMonth &month : months) {
+        const MonthRow &row = month.Row;
         std::array<QString, 9> v;
-        v[0] = QString::number(i);
+        v[0] = QString::number(month.Index);
         v[1] = QString::number(p);
-        v[2] = label;
+        v[2] = month.Label;
         v[3] = Padded(CountText(row(1, 0)), 12);
         v[4] = Padded(MoneyCell(grid, row(1, 1)), 16);
         QStringList more;
         for (const PricedReportWords::PriceColumn &price : m_design.Report.MorePrices)
             more << Padded(MoneyCell(grid, row(1, price.Cell)), 16);
         v[5] = Padded(MoneyCell(grid, row(1, 2)), grid ? 12 : 14);
-        const double c = ReadMoney(grid, v[5]);   // the month's cost as shown, to the cent
-        const double D = c * (1 + r / 12) + CumWI * r / 12;
+        const double D = month.CostWithInterest;
         v[6] = grid ? Padded(FormatMoney(D, QStringLiteral("$#,##0")), 11)
                     : Padded(FormatMoneyText(D, QStringLiteral("$#,##0.00")), 14);
-        Cum = Cum + c;
-        v[7] = Padded(Money(grid, Cum, QStringLiteral("$#,##0")), 14);
-        CumWI = (CumWI + c) * (1 + r / 12);
-        v[8] = Padded(Money(grid, CumWI, QStringLiteral("$#,##0")), 14);
+        v[7] = Padded(Money(grid, month.After.OutOfPocket, QStringLiteral("$#,##0")), 14);
+        v[8] = Padded(Money(grid, month.After.WithInterest, QStringLiteral("$#,##0")), 14);
 
         if (table) {
             // below the rows already there: month order
             table->AddItem(JoinRow(v, m_design.Report.RowsShowUnitPrice, more));
         } else if (TextType) {
-            text += MonthBlock(QStringLiteral(" Month Number ") + v[0] + MonthResults(future, true) + label
+            text += MonthBlock(QStringLiteral(" Month Number ") + v[0] + MonthResults(future, true) + month.Label
                                    + QStringLiteral(" of Period ") + v[1],
                                periodLine, v, more);
         } else {
@@ -182,10 +146,10 @@ QString PricedSinWindow::PeriodMonthLines(bool future, Output out, qint16 p, boo
         }
     }
     // A period whose stop lies before its start has no months and moves nothing on.
-    if (n > 0)
-        CurIndex = qint16(CurIndex + n);
-    CurrentCumulativeCost = Cum;
-    CurrentCumulativeCostWithInterest = CumWI;
+    if (!months.empty())
+        CurIndex = qint16(CurIndex + qint16(months.size()));
+    CurrentCumulativeCost = totals.OutOfPocket;
+    CurrentCumulativeCostWithInterest = totals.WithInterest;
     return text;
 }
 
@@ -194,7 +158,7 @@ QString PricedSinWindow::PeriodMonthLines(bool future, Output out, qint16 p, boo
 // included): nothing spent, only the total with interest grows at period p's
 // savings rate less its inflation rate.
 QString PricedSinWindow::StretchMonthLines(bool future, Output out, bool IsPeriod, qint16 p, bool TextType,
-                                           qint16 &CurIndex, double CurCumCost, double CurCumCostWithInterest,
+                                           qint16 &CurIndex, CostCore::RunningTotals totals,
                                            const QString &StartDate, const QString &StopDate)
 {
     const qint16 t = TabOf(future).SinTab;
@@ -202,13 +166,8 @@ QString PricedSinWindow::StretchMonthLines(bool future, Output out, bool IsPerio
         return QString();
     const bool grid = out == Output::Grid;
     const qint16 count = qint16(MonthsInclusive(StartDate, StopDate) - (IsPeriod ? 0 : 2));
-    const double Cum = CurCumCost;
-    double CumWI = CurCumCostWithInterest;
-    const double monthlyRate = (Rate(PeriodInterestRate[p][t]) - Rate(PeriodInflationRate[p][t])) / 12;
-    qint16 month = GetMonthNumber(StartDate);
-    qint16 year = GetYearNumber(StartDate);
-    if (!IsPeriod)
-        NextMonth(month, year);
+    const std::vector<CostCore::StretchMonth> months =
+        CostCore::StretchMonths(CostCore::NetRate(t, p), StartDate, !IsPeriod, count, CurIndex, totals);
 
     // The values every month of the stretch shares.
     std::array<QString, 9> v;
@@ -220,30 +179,24 @@ QString PricedSinWindow::StretchMonthLines(bool future, Output out, bool IsPerio
         more << Padded(QStringLiteral("N/A"), grid ? m_design.Report.OutsideGridMorePriceWidth[future ? 1 : 0] : 16);
     v[5] = grid ? Padded(FormatMoney(0.0, QStringLiteral("$#,##0")), m_design.Report.OutsideGridCostWidth)
                 : Padded(FormatMoneyText(0.0, QStringLiteral("$#,##0.00")), 16);
-    v[7] = Padded(Money(grid, Cum, QStringLiteral("$#,##0")), 14);
+    v[7] = Padded(Money(grid, totals.OutOfPocket, QStringLiteral("$#,##0")), 14);
     const QString periodLine = QStringLiteral(" Period ") + QString::number(p) + QStringLiteral(": ") + StartDate
                                + QStringLiteral(" to ") + StopDate;
     const QString ofPeriod = IsPeriod ? QStringLiteral(" of Period ") + QString::number(p) : QString();
 
     QString text;
     Platform::Grid *table = grid ? frmAdvResultsSpd()->fgdAdvResultsSpd : nullptr;
-    for (qint16 k = 1; k <= count; ++k) {
-        const int n = CurIndex + k;
-        const QString label = MakeMonthLabel(month, year);
-        NextMonth(month, year);
-        const double interest = CumWI * monthlyRate;
-        CumWI = CumWI * (1 + monthlyRate);
-
-        v[0] = QString::number(n);
-        v[2] = label;
-        v[6] = grid ? Padded(FormatMoney(interest, QStringLiteral("$#,##0")), 11)
-                    : Padded(FormatMoneyText(interest, QStringLiteral("$#,##0.00")), 14);
-        v[8] = Padded(Money(grid, CumWI, QStringLiteral("$#,##0")), 14);
+    for (const CostCore::StretchMonth &month : months) {
+        v[0] = QString::number(month.Index);
+        v[2] = month.Label;
+        v[6] = grid ? Padded(FormatMoney(month.Interest, QStringLiteral("$#,##0")), 11)
+                    : Padded(FormatMoneyText(month.Interest, QStringLiteral("$#,##0.00")), 14);
+        v[8] = Padded(Money(grid, month.After.WithInterest, QStringLiteral("$#,##0")), 14);
 
         if (table) {
             table->AddItem(JoinRow(v, m_design.Report.RowsShowUnitPrice, more));
         } else if (TextType) {
-            text += MonthBlock(QStringLiteral(" Month Number ") + v[0] + MonthResults(future, false) + label
+            text += MonthBlock(QStringLiteral(" Month Number ") + v[0] + MonthResults(future, false) + month.Label
                                    + ofPeriod,
                                periodLine, v, more);
         } else {
@@ -251,8 +204,8 @@ QString PricedSinWindow::StretchMonthLines(bool future, Output out, bool IsPerio
         }
     }
     CurIndex = qint16(CurIndex + count);
-    CurrentCumulativeCost = Cum;
-    CurrentCumulativeCostWithInterest = CumWI;
+    CurrentCumulativeCost = totals.OutOfPocket;
+    CurrentCumulativeCostWithInterest = totals.WithInterest;
     return text;
 }
 
@@ -260,7 +213,7 @@ QString PricedSinWindow::StretchMonthLines(bool future, Output out, bool IsPerio
 QString PricedSinWindow::ParameterBlock(bool future, qint16 k)
 {
     const qint16 t = TabOf(future).SinTab;
-    if (k < 1 || k > PeriodCount || !PeriodSet[k][t] || !PeriodIncluded[k][t])
+    if (k < 1 || k > PeriodCount || !EngineUtil::SetAndOn(k, t))
         return QString();
     const PricedReportWords &words = m_design.Report;
     const QString count = Platform::Format(CountPerDay(ReadPeriodInputs(future, k)), words.CountPattern);
@@ -297,14 +250,14 @@ QString PricedSinWindow::PriceParameterLines(bool future, qint16 k)
 
 // ---------------------------------------------------------------- parameter blocks
 
-QString PricedSinWindow::ParametersInPeriodDocFuture(qint16 CurrentPeriodFuture)
+QString PricedSinWindow::ParametersInPeriodDocFuture(qint16 PeriodFuture)
 {
-    return ParameterBlock(true, CurrentPeriodFuture);
+    return ParameterBlock(true, PeriodFuture);
 }
 
-QString PricedSinWindow::ParametersInPeriodDocPast(qint16 CurrentPeriodPast)
+QString PricedSinWindow::ParametersInPeriodDocPast(qint16 PeriodPast)
 {
-    return ParameterBlock(false, CurrentPeriodPast);
+    return ParameterBlock(false, PeriodPast);
 }
 
 // ---------------------------------------------------------------- column header
@@ -328,67 +281,63 @@ QString PricedSinWindow::CsvText(bool TextInclude)
 
 // ---------------------------------------------------------------- month lines
 
-QString PricedSinWindow::ParametersForMonthInPeriodDocFuture(qint16 CurrentPeriodFuture, bool TextType,
-                                                             qint16 &CurIndex, double &CurCumSinCost,
-                                                             double &CurCumSinCostWithInterest)
+QString PricedSinWindow::ParametersForMonthInPeriodDocFuture(qint16 PeriodFuture, bool TextType,
+                                                             qint16 &CurIndex, double CurCumSinCost,
+                                                             double CurCumSinCostWithInterest)
 {
-    return PeriodMonthLines(true, Output::Document, CurrentPeriodFuture, TextType, CurIndex, CurCumSinCost,
-                            CurCumSinCostWithInterest);
+    return PeriodMonthLines(true, Output::Document, PeriodFuture, TextType, CurIndex, {CurCumSinCost, CurCumSinCostWithInterest});
 }
 
-QString PricedSinWindow::ParametersForMonthInPeriodDocPast(qint16 CurrentPeriodPast, bool TextType, qint16 &CurIndex,
-                                                           double &CurCumSinCost, double &CurCumSinCostWithInterest)
+QString PricedSinWindow::ParametersForMonthInPeriodDocPast(qint16 PeriodPast, bool TextType, qint16 &CurIndex,
+                                                           double CurCumSinCost, double CurCumSinCostWithInterest)
 {
-    return PeriodMonthLines(false, Output::Document, CurrentPeriodPast, TextType, CurIndex, CurCumSinCost,
-                            CurCumSinCostWithInterest);
+    return PeriodMonthLines(false, Output::Document, PeriodPast, TextType, CurIndex, {CurCumSinCost, CurCumSinCostWithInterest});
 }
 
-QString PricedSinWindow::ParametersForMonthInPeriodSpdFuture(qint16 CurrentPeriodFuture, qint16 &CurIndex,
-                                                             double &CurCumSinCost, double &CurCumSinCostWithInterest)
+QString PricedSinWindow::ParametersForMonthInPeriodSpdFuture(qint16 PeriodFuture, qint16 &CurIndex,
+                                                             double CurCumSinCost, double CurCumSinCostWithInterest)
 {
-    PeriodMonthLines(true, Output::Grid, CurrentPeriodFuture, false, CurIndex, CurCumSinCost,
-                     CurCumSinCostWithInterest);
+    PeriodMonthLines(true, Output::Grid, PeriodFuture, false, CurIndex, {CurCumSinCost, CurCumSinCostWithInterest});
     return QString();
 }
 
-QString PricedSinWindow::ParametersForMonthInPeriodSpdPast(qint16 CurrentPeriodPast, qint16 &CurIndex,
-                                                           double &CurCumSinCost, double &CurCumSinCostWithInterest)
+QString PricedSinWindow::ParametersForMonthInPeriodSpdPast(qint16 PeriodPast, qint16 &CurIndex,
+                                                           double CurCumSinCost, double CurCumSinCostWithInterest)
 {
-    PeriodMonthLines(false, Output::Grid, CurrentPeriodPast, false, CurIndex, CurCumSinCost,
-                     CurCumSinCostWithInterest);
+    PeriodMonthLines(false, Output::Grid, PeriodPast, false, CurIndex, {CurCumSinCost, CurCumSinCostWithInterest});
     return QString();
 }
 
 QString PricedSinWindow::ParametersForMonthInPeriodDocBetweenPeriodsFuture(
-    bool IsPeriod, qint16 CurrentPeriodFuture, bool TextType, qint16 &CurIndex, double &CurCumSinCost,
-    double &CurCumSinCostWithInterest, const QString &StartDateFut, const QString &StopDateFut)
+    bool IsPeriod, qint16 PeriodFuture, bool TextType, qint16 &CurIndex, double CurCumSinCost,
+    double CurCumSinCostWithInterest, const QString &StartDateFut, const QString &StopDateFut)
 {
-    return StretchMonthLines(true, Output::Document, IsPeriod, CurrentPeriodFuture, TextType, CurIndex, CurCumSinCost,
-                             CurCumSinCostWithInterest, StartDateFut, StopDateFut);
+    return StretchMonthLines(true, Output::Document, IsPeriod, PeriodFuture, TextType, CurIndex,
+                             {CurCumSinCost, CurCumSinCostWithInterest}, StartDateFut, StopDateFut);
 }
 
 QString PricedSinWindow::ParametersForMonthInPeriodDocBetweenPeriodsPast(
-    bool IsPeriod, qint16 CurrentPeriodPast, bool TextType, qint16 &CurIndex, double &CurCumSinCost,
-    double &CurCumSinCostWithInterest, const QString &StartDatePast, const QString &StopDatePast)
+    bool IsPeriod, qint16 PeriodPast, bool TextType, qint16 &CurIndex, double CurCumSinCost,
+    double CurCumSinCostWithInterest, const QString &StartDatePast, const QString &StopDatePast)
 {
-    return StretchMonthLines(false, Output::Document, IsPeriod, CurrentPeriodPast, TextType, CurIndex, CurCumSinCost,
-                             CurCumSinCostWithInterest, StartDatePast, StopDatePast);
+    return StretchMonthLines(false, Output::Document, IsPeriod, PeriodPast, TextType, CurIndex,
+                             {CurCumSinCost, CurCumSinCostWithInterest}, StartDatePast, StopDatePast);
 }
 
 QString PricedSinWindow::ParametersForMonthInPeriodSpdBetweenPeriodsFuture(
-    bool IsPeriod, qint16 CurrentPeriodFuture, qint16 &CurIndex, double &CurCumSinCost,
-    double &CurCumSinCostWithInterest, const QString &StartDateFut, const QString &StopDateFut)
+    bool IsPeriod, qint16 PeriodFuture, qint16 &CurIndex, double CurCumSinCost,
+    double CurCumSinCostWithInterest, const QString &StartDateFut, const QString &StopDateFut)
 {
-    StretchMonthLines(true, Output::Grid, IsPeriod, CurrentPeriodFuture, false, CurIndex, CurCumSinCost,
-                      CurCumSinCostWithInterest, StartDateFut, StopDateFut);
+    StretchMonthLines(true, Output::Grid, IsPeriod, PeriodFuture, false, CurIndex,
+                             {CurCumSinCost, CurCumSinCostWithInterest}, StartDateFut, StopDateFut);
     return QString();
 }
 
 QString PricedSinWindow::ParametersForMonthInPeriodSpdBetweenPeriodsPast(
-    bool IsPeriod, qint16 CurrentPeriodPast, qint16 &CurIndex, double &CurCumSinCost,
-    double &CurCumSinCostWithInterest, const QString &StartDatePast, const QString &StopDatePast)
+    bool IsPeriod, qint16 PeriodPast, qint16 &CurIndex, double CurCumSinCost,
+    double CurCumSinCostWithInterest, const QString &StartDatePast, const QString &StopDatePast)
 {
-    StretchMonthLines(false, Output::Grid, IsPeriod, CurrentPeriodPast, false, CurIndex, CurCumSinCost,
-                      CurCumSinCostWithInterest, StartDatePast, StopDatePast);
+    StretchMonthLines(false, Output::Grid, IsPeriod, PeriodPast, false, CurIndex,
+                             {CurCumSinCost, CurCumSinCostWithInterest}, StartDatePast, StopDatePast);
     return QString();
 }

@@ -1,11 +1,11 @@
-#include "sins/smoking/SinWindow.h"
+#include "engine/SinWindow.h"
 
 #include <QCloseEvent>
 #include <QFont>
 #include <QResizeEvent>
 
-#include "shared/Layout.h"
 #include "shared/SharedState.h"
+#include "sins/pattern/Layout.h"
 
 using namespace Platform;
 

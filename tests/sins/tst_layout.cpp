@@ -3,8 +3,8 @@
 #include <QtTest>
 
 #include "../engine/FakeSinWindow.h"
-#include "shared/Layout.h"
-#include "sins/SinWindows.h"
+#include "shell/SinWindows.h"
+#include "sins/pattern/Layout.h"
 #include "sins/smoking/SmokingWindow.h"
 
 using namespace Platform;

@@ -1,7 +1,7 @@
 // Event handlers every sin window shares: date lists, parameter lists, period
 // options, Set, on/off ribbons, tab switching and the TOTAL tab's controls.
 // Sin-specific parts come in through the virtual procedures and hooks.
-#include "sins/smoking/SinWindow.h"
+#include "engine/SinWindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -12,7 +12,7 @@
 #include "engine/ZoS_CombFunctions.h"
 #include "platform/NumberFormat.h"
 #include "shared/SharedState.h"
-#include "shell/UnloadAllForms.h"
+#include "sins/pattern/ShellServices.h"
 
 using namespace Platform;
 namespace Engine = ZoS_CombFunctions;
@@ -230,6 +230,6 @@ void SinWindow::closeEvent(QCloseEvent *e)
 {
     // Closing a sin window by its title bar ends the program, as Exit does.
     QWidget::closeEvent(e);
-    if (e->isAccepted())
-        ZoS_General::UnloadAllForms();
+    if (e->isAccepted() && Shell())
+        Shell()->UnloadAllForms();
 }

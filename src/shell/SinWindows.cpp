@@ -1,11 +1,10 @@
-#include "sins/SinWindows.h"
+#include "shell/SinWindows.h"
 
 #include <array>
 #include <functional>
-#include <QPointer>
 
 #include "shared/SharedState.h"
-#include "sins/smoking/SmokingWindow.h"
+#include "shell/ShellServices.h"
 #include "sins/daily_cost/DruggingWindow.h"
 #include "sins/daily_cost/GamblingWindow.h"
 #include "sins/daily_cost/InterringWindow.h"
@@ -15,6 +14,7 @@
 #include "sins/daily_cost/TobaccoingWindow.h"
 #include "sins/net_cost/CoffeeingWindow.h"
 #include "sins/net_cost/WateringWindow.h"
+#include "sins/smoking/SmokingWindow.h"
 #include "sins/unit_priced/DrinkingWindow.h"
 #include "sins/unit_priced/SolicitingWindow.h"
 
@@ -22,10 +22,10 @@ namespace {
 
 using Factory = std::function<SinWindow *()>;
 
-// One entry per sin in SinIndex order; a sin without a window yet has none.
-const std::array<Factory, 12> &Factories()
+// One entry per sin in SinIndex order.
+const std::array<Factory, ZoS_General::SinCount> &Factories()
 {
-    static const std::array<Factory, 12> table = {
+    static const std::array<Factory, ZoS_General::SinCount> table = {
         [] { return static_cast<SinWindow *>(new SmokingWindow); },
         [] { return static_cast<SinWindow *>(new DrinkingWindow); },
         [] { return static_cast<SinWindow *>(new GamblingWindow); },
@@ -42,21 +42,18 @@ const std::array<Factory, 12> &Factories()
     return table;
 }
 
-std::array<QPointer<SinWindow>, 12> &Instances()
-{
-    static std::array<QPointer<SinWindow>, 12> windows;
-    return windows;
-}
-
 } // namespace
 
 SinWindow *SinWindowFor(int sinIndex)
 {
-    if (sinIndex < 0 || sinIndex > 11 || !Factories()[sinIndex])
+    if (sinIndex < 0 || sinIndex >= ZoS_General::SinCount || !Factories()[size_t(sinIndex)])
         return nullptr;
-    QPointer<SinWindow> &w = Instances()[sinIndex];
-    if (!w)
-        w = Factories()[sinIndex]();
+    if (SinWindow *w = ExistingSinWindow(sinIndex))
+        return w;
+    // A sin window asks the shell for switching, help and the like.
+    InstallShellServices();
+    SinWindow *w = Factories()[size_t(sinIndex)]();
+    KeepSinWindow(sinIndex, w);
     return w;
 }
 
@@ -75,29 +72,17 @@ ShoppingWindow *frmZoS3() { return static_cast<ShoppingWindow *>(SinWindowFor(11
 
 SinWindow *SinWindowByName(const QString &sinName)
 {
-    for (int i = 0; i < 12; ++i)
-        if (ZoS_General::SinNames().value(i) == sinName)
-            return SinWindowFor(i);
-    return nullptr;
-}
-
-bool SinWindowExists(int sinIndex)
-{
-    return sinIndex >= 0 && sinIndex < 12 && !Instances()[sinIndex].isNull();
-}
-
-SinWindow *ExistingSinWindow(int sinIndex)
-{
-    return SinWindowExists(sinIndex) ? Instances()[sinIndex].data() : nullptr;
+    const int sinIndex = ZoS_General::SinIndexOf(sinName);
+    return sinIndex >= 0 ? SinWindowFor(sinIndex) : nullptr;
 }
 
 bool SinWindowAvailable(int sinIndex)
 {
-    return sinIndex >= 0 && sinIndex < 12 && bool(Factories()[sinIndex]);
+    return sinIndex >= 0 && sinIndex < ZoS_General::SinCount && bool(Factories()[size_t(sinIndex)]);
 }
 
 void DestroyAllSinWindows()
 {
-    for (auto &w : Instances())
-        delete w.data();
+    for (int k = 0; k < ZoS_General::SinCount; ++k)
+        delete ExistingSinWindow(k);
 }

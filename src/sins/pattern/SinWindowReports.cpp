@@ -1,7 +1,9 @@
 // Report buttons of every sin window and the summary-total reports.
-#include "sins/smoking/SinWindow.h"
+#include "engine/SinWindow.h"
 
 #include "engine/ZoS_CombFunctions.h"
+#include "platform/Grid.h"
+#include "platform/RichTextBox.h"
 #include "results/AdvResultsDoc.h"
 #include "results/AdvResultsSpd.h"
 #include "results/AdvResultsWindows.h"
@@ -78,6 +80,31 @@ void SummaryTotalDocReport(SinWindow *w)
 }
 
 } // namespace
+
+QString SinWindow::ShowReportText(const QString &text)
+{
+    Platform::RichTextBox *rtf = frmAdvResultsDoc()->rtfAdvResultsDoc;
+    rtf->SetText(text);
+    return rtf->Text();
+}
+
+void SinWindow::StartReportGrid()
+{
+    AdvResultsSpdWindow *window = frmAdvResultsSpd();
+    Platform::Grid *grid = window->fgdAdvResultsSpd;
+    grid->Clear();
+    grid->SetRows(1);
+    grid->SetFixedRows(0);
+    window->hide();
+}
+
+void SinWindow::FinishReportGrid()
+{
+    ZoS_General::SetupAdvResultsGrid();
+    Platform::Grid *grid = frmAdvResultsSpd()->fgdAdvResultsSpd;
+    if (grid->TextMatrix(1, 0) == QStringLiteral("0"))
+        grid->RemoveItem(1);
+}
 
 void SinWindow::WireReportButtons()
 {

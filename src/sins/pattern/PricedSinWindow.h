@@ -13,8 +13,9 @@
 
 #include <QStringList>
 
+#include "engine/CostCore.h"
+#include "engine/SinWindow.h"
 #include "shared/MonthRows.h"
-#include "sins/smoking/SinWindow.h"
 
 // One line of the tab-separated column header: nine cells padded to the
 // column widths. A shifted line has an empty cell after the fifth, so its
@@ -149,26 +150,8 @@ struct PricedInputs {
 };
 
 // One stored period as the cost model and the reports read it.
-struct PricedPeriod {
-    QString StartDate;
-    QString StopDate;
-    double InitialCost = 0;
-    double FinalCost = 0;
-    qint16 Index = 0;         // the count's position in its unit's list
-    bool FirstUnit = true;    // the unit the count was stored in: the first (true) or the second
-    double Count = 0;         // the entry at that position of that unit's list
-    double YearlyRate = 0;    // price increase, a fraction
-    double NetRate = 0;       // savings less inflation, a fraction
-    bool PercentMode = true;
-    double Growth() const { return 1 + NetRate / 12; }
-};
-
-// A stored count position read in a list of count entries (count > 0): a
-// position past either end stands for the nearest entry.
-inline int NearestListPosition(int position, int count)
-{
-    return std::clamp(position, 0, count - 1);
-}
+using PricedPeriod = CostCore::PeriodInputs;
+using CostCore::NearestListPosition;
 
 class PricedSinWindow : public SinWindow {
     Q_OBJECT
@@ -195,63 +178,65 @@ public:
     void LoadSinParametersInitialFuture() override;
     void LoadSinParametersFuture() override { LoadPricedParameters(true); }
     void LoadSinParametersPast() override { LoadPricedParameters(false); }
-    void LabelMakerSinPast(qint16 CurrentPeriodPast) override { LabelMakerPriced(false, CurrentPeriodPast); }
-    void LabelMakerSinFut(qint16 CurrentPeriodFuture) override { LabelMakerPriced(true, CurrentPeriodFuture); }
+    void LabelMakerSinPast(qint16 PeriodPast) override { LabelMakerPriced(false, PeriodPast); }
+    void LabelMakerSinFut(qint16 PeriodFuture) override { LabelMakerPriced(true, PeriodFuture); }
     void SetPeriodParametersSinPast(const QString &Period) override { SetPeriodParametersPriced(false, Period); }
     void SetPeriodParametersSinFuture(const QString &Period) override { SetPeriodParametersPriced(true, Period); }
-    void SetSinParametersFuture(qint16 CurrentPeriodFuture) override { SetPricedParameters(true, CurrentPeriodFuture); }
-    void SetSinParametersPast(qint16 CurrentPeriodPast) override { SetPricedParameters(false, CurrentPeriodPast); }
-    void GetSinParametersFuture(qint16 CurrentPeriodFuture) override { GetPricedParameters(true, CurrentPeriodFuture); }
-    void GetSinParametersPast(qint16 CurrentPeriodPast) override { GetPricedParameters(false, CurrentPeriodPast); }
+    void SetSinParametersFuture(qint16 PeriodFuture) override { SetPricedParameters(true, PeriodFuture); }
+    void SetSinParametersPast(qint16 PeriodPast) override { SetPricedParameters(false, PeriodPast); }
+    void GetSinParametersFuture(qint16 PeriodFuture) override { GetPricedParameters(true, PeriodFuture); }
+    void GetSinParametersPast(qint16 PeriodPast) override { GetPricedParameters(false, PeriodPast); }
 
     // ------------------------------------------------------------ cost model
-    double CostInPeriodFuture(qint16 CurrentPeriodFuture) override;
-    double CumulativeCostInPeriodFuture(const QString &StartingCost, qint16 CurrentPeriodFuture,
+    double CostInPeriodFuture(qint16 PeriodFuture) override;
+    double CumulativeCostInPeriodFuture(const QString &StartingCost, qint16 PeriodFuture,
                                         const QString &CalculateToDate) override;
-    double CumulativeCostBetweenPeriodFuture(const QString &StartingCost, qint16 CurrentPeriodFuture,
+    double CumulativeCostBetweenPeriodFuture(const QString &StartingCost, qint16 PeriodFuture,
                                              const QString &StartDateFut, const QString &StopDateFut) override;
-    double CostInPeriodPast(qint16 CurrentPeriodPast) override;
-    double CumulativeCostInPeriodPast(const QString &StartingCost, qint16 CurrentPeriodPast,
+    double CostInPeriodPast(qint16 PeriodPast) override;
+    double CumulativeCostInPeriodPast(const QString &StartingCost, qint16 PeriodPast,
                                       const QString &CalculateToDate) override;
-    double CumulativeCostBetweenPeriodPast(const QString &StartingCost, qint16 CurrentPeriodPast,
+    double CumulativeCostBetweenPeriodPast(const QString &StartingCost, qint16 PeriodPast,
                                            const QString &StartDatePast, const QString &StopDatePast) override;
     double CostAfterLastPeriod(const QString &StartingCost, double InterestRate, const QString &StartDatePast,
                                const QString &StopDatePast) override;
 
     // ------------------------------------------------------------ report texts
-    QString ParametersInPeriodDocFuture(qint16 CurrentPeriodFuture) override;
-    QString ParametersInPeriodDocPast(qint16 CurrentPeriodPast) override;
-    QString ParametersForMonthInPeriodDocFuture(qint16 CurrentPeriodFuture, bool TextType, qint16 &CurIndex,
-                                                double &CurCumSinCost, double &CurCumSinCostWithInterest) override;
-    QString ParametersForMonthInPeriodDocPast(qint16 CurrentPeriodPast, bool TextType, qint16 &CurIndex,
-                                              double &CurCumSinCost, double &CurCumSinCostWithInterest) override;
-    QString ParametersForMonthInPeriodDocBetweenPeriodsFuture(bool IsPeriod, qint16 CurrentPeriodFuture, bool TextType,
-                                                              qint16 &CurIndex, double &CurCumSinCost,
-                                                              double &CurCumSinCostWithInterest,
+    QString ParametersInPeriodDocFuture(qint16 PeriodFuture) override;
+    QString ParametersInPeriodDocPast(qint16 PeriodPast) override;
+    QString ParametersForMonthInPeriodDocFuture(qint16 PeriodFuture, bool TextType, qint16 &CurIndex,
+                                                double CurCumSinCost, double CurCumSinCostWithInterest) override;
+    QString ParametersForMonthInPeriodDocPast(qint16 PeriodPast, bool TextType, qint16 &CurIndex,
+                                              double CurCumSinCost, double CurCumSinCostWithInterest) override;
+    QString ParametersForMonthInPeriodDocBetweenPeriodsFuture(bool IsPeriod, qint16 PeriodFuture, bool TextType,
+                                                              qint16 &CurIndex, double CurCumSinCost,
+                                                              double CurCumSinCostWithInterest,
                                                               const QString &StartDateFut,
                                                               const QString &StopDateFut) override;
-    QString ParametersForMonthInPeriodDocBetweenPeriodsPast(bool IsPeriod, qint16 CurrentPeriodPast, bool TextType,
-                                                            qint16 &CurIndex, double &CurCumSinCost,
-                                                            double &CurCumSinCostWithInterest,
+    QString ParametersForMonthInPeriodDocBetweenPeriodsPast(bool IsPeriod, qint16 PeriodPast, bool TextType,
+                                                            qint16 &CurIndex, double CurCumSinCost,
+                                                            double CurCumSinCostWithInterest,
                                                             const QString &StartDatePast,
                                                             const QString &StopDatePast) override;
-    QString ParametersForMonthInPeriodSpdFuture(qint16 CurrentPeriodFuture, qint16 &CurIndex, double &CurCumSinCost,
-                                                double &CurCumSinCostWithInterest) override;
-    QString ParametersForMonthInPeriodSpdPast(qint16 CurrentPeriodPast, qint16 &CurIndex, double &CurCumSinCost,
-                                              double &CurCumSinCostWithInterest) override;
-    QString ParametersForMonthInPeriodSpdBetweenPeriodsFuture(bool IsPeriod, qint16 CurrentPeriodFuture,
-                                                              qint16 &CurIndex, double &CurCumSinCost,
-                                                              double &CurCumSinCostWithInterest,
+    QString ParametersForMonthInPeriodSpdFuture(qint16 PeriodFuture, qint16 &CurIndex, double CurCumSinCost,
+                                                double CurCumSinCostWithInterest) override;
+    QString ParametersForMonthInPeriodSpdPast(qint16 PeriodPast, qint16 &CurIndex, double CurCumSinCost,
+                                              double CurCumSinCostWithInterest) override;
+    QString ParametersForMonthInPeriodSpdBetweenPeriodsFuture(bool IsPeriod, qint16 PeriodFuture,
+                                                              qint16 &CurIndex, double CurCumSinCost,
+                                                              double CurCumSinCostWithInterest,
                                                               const QString &StartDateFut,
                                                               const QString &StopDateFut) override;
-    QString ParametersForMonthInPeriodSpdBetweenPeriodsPast(bool IsPeriod, qint16 CurrentPeriodPast, qint16 &CurIndex,
-                                                            double &CurCumSinCost, double &CurCumSinCostWithInterest,
+    QString ParametersForMonthInPeriodSpdBetweenPeriodsPast(bool IsPeriod, qint16 PeriodPast, qint16 &CurIndex,
+                                                            double CurCumSinCost, double CurCumSinCostWithInterest,
                                                             const QString &StartDatePast,
                                                             const QString &StopDatePast) override;
     QString CsvText(bool TextInclude) override;
 
     // The stored period p of a tab as the cost model reads it.
     PricedPeriod ReadPeriodInputs(bool future, qint16 period);
+    // The sin's month step (its MonthRowFor) as the core walks it.
+    CostCore::MonthStep Step();
 
 protected:
     // Empties a price list and fills it with the price ladder in the present money mode.
@@ -287,7 +272,6 @@ private:
     void UnitOptionClick(bool future, int unit);
     void PriceModeOptionClick(bool future, bool percent);
 
-    double MonthCost(const PricedPeriod &in, double month, double months, qint16 period);
     double PricedCostInPeriod(bool future, qint16 period);
     double PricedCumulativeCostInPeriod(bool future, const QString &StartingCost, qint16 period,
                                         const QString &CalculateToDate);
@@ -296,11 +280,10 @@ private:
 
     enum class Output { Document, Grid };
     QString ParameterBlock(bool future, qint16 period);
-    QString PeriodMonthLines(bool future, Output out, qint16 p, bool TextType, qint16 &CurIndex, double CurCumCost,
-                             double CurCumCostWithInterest);
+    QString PeriodMonthLines(bool future, Output out, qint16 p, bool TextType, qint16 &CurIndex,
+                             CostCore::RunningTotals totals);
     QString StretchMonthLines(bool future, Output out, bool IsPeriod, qint16 p, bool TextType, qint16 &CurIndex,
-                              double CurCumCost, double CurCumCostWithInterest, const QString &StartDate,
-                              const QString &StopDate);
+                              CostCore::RunningTotals totals, const QString &StartDate, const QString &StopDate);
     QString MonthBlock(const QString &first, const QString &periodLine, const std::array<QString, 9> &v,
                        const QStringList &morePrices) const;
 

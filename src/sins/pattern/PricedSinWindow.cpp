@@ -1,7 +1,7 @@
 // The inputs of a priced sin window: the count and its unit, the price and
 // how it moves, the lists and their defaults, loading a tab, storing and
 // restoring a period, and the captions of the period frames.
-#include "sins/smoking/PricedSinWindow.h"
+#include "sins/pattern/PricedSinWindow.h"
 
 #include <cmath>
 

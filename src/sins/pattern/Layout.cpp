@@ -1,7 +1,7 @@
-#include "shared/Layout.h"
+#include "sins/pattern/Layout.h"
 
+#include "engine/SinWindow.h"
 #include "platform/Controls.h"
-#include "sins/smoking/SinWindow.h"
 
 using namespace Platform;
 
