@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QTabBar>
 #include <QVariant>
@@ -109,16 +110,44 @@ QFont ProgramFont()
 
 namespace {
 
+// Enter, main or keypad, presses the button that has the focus, as the space
+// bar does, in every window of the program. Buttons of message boxes and
+// dialogs take Enter themselves and are left to it.
+class EnterPressesButton : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(e);
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
+            (key->modifiers() & ~Qt::KeypadModifier))
+            return false;
+        auto *button = qobject_cast<QPushButton *>(watched);
+        if (!button || button->autoDefault() || button->isDefault() || !button->isEnabled())
+            return false;
+        if (!key->isAutoRepeat())
+            button->click();
+        return true;
+    }
+};
+
 // Runs when the application object is made, before any window exists.
-void UseProgramFont()
+void PrepareApplication()
 {
-    if (qobject_cast<QApplication *>(QCoreApplication::instance()))
-        QApplication::setFont(ProgramFont());
+    auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
+    if (!app)
+        return;
+    QApplication::setFont(ProgramFont());
+    app->installEventFilter(new EnterPressesButton(app));
 }
 
 } // namespace
 
-Q_COREAPP_STARTUP_FUNCTION(UseProgramFont)
+Q_COREAPP_STARTUP_FUNCTION(PrepareApplication)
 
 // ---------------------------------------------------------------- ComboBox
 

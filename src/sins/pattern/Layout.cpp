@@ -3,7 +3,56 @@
 #include "engine/SinWindow.h"
 #include "platform/Controls.h"
 
+#include <QComboBox>
+#include <algorithm>
+#include <tuple>
+
 using namespace Platform;
+
+namespace {
+
+// Tab walks a tab's controls as the eye reads them: the frames of the left
+// half from top to bottom, then those of the right half, and inside a frame
+// row by row, each row from left to right. Controls that a window adds after
+// the shared ones (its own inputs, advertising) so take their place among
+// them instead of trailing behind the button row.
+void ChainTabKeys(QWidget *panel)
+{
+    struct Key {
+        int column, frameTop;
+        QRect at;
+        QWidget *control;
+    };
+    QList<Key> keys;
+    for (QWidget *c : panel->findChildren<QWidget *>()) {
+        if (!(c->focusPolicy() & Qt::TabFocus) || c->focusProxy() || c->window() != panel->window() ||
+            qobject_cast<QComboBox *>(c->parentWidget()))
+            continue;
+        QWidget *frame = c;
+        while (frame->parentWidget() != panel)
+            frame = frame->parentWidget();
+        const bool right = frame->x() + frame->width() / 2 > panel->width() / 2;
+        keys.append({right ? 1 : 0, frame->y(), QRect(c->mapTo(panel, QPoint(0, 0)), c->size()), c});
+    }
+    std::stable_sort(keys.begin(), keys.end(), [](const Key &a, const Key &b) {
+        return std::tuple(a.column, a.frameTop, a.at.top(), a.at.left()) <
+               std::tuple(b.column, b.frameTop, b.at.top(), b.at.left());
+    });
+    // A row: the controls of one frame that overlap the first one vertically.
+    for (qsizetype row = 0; row < keys.size();) {
+        qsizetype end = row + 1;
+        while (end < keys.size() && keys[end].column == keys[row].column && keys[end].frameTop == keys[row].frameTop &&
+               keys[end].at.top() < keys[row].at.bottom())
+            ++end;
+        std::stable_sort(keys.begin() + row, keys.begin() + end,
+                         [](const Key &a, const Key &b) { return a.at.left() < b.at.left(); });
+        row = end;
+    }
+    for (qsizetype i = 1; i < keys.size(); ++i)
+        QWidget::setTabOrder(keys[i - 1].control, keys[i].control);
+}
+
+} // namespace
 
 namespace ZoS_General {
 
@@ -51,6 +100,9 @@ void ArrangeSinFormOnShow(SinWindow *Form_ZoS)
         // where the strip ends rather than 900 twips further down.
         panel->move(panel->x(), 0);
     }
+
+    for (QFrame *panel : f->SSPanel_BackColor)
+        ChainTabKeys(panel);
 
     f->SSTab_PastFutureSwitch->SetTab(0);
 }
