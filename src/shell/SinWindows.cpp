@@ -76,11 +76,6 @@ SinWindow *SinWindowByName(const QString &sinName)
     return sinIndex >= 0 ? SinWindowFor(sinIndex) : nullptr;
 }
 
-bool SinWindowAvailable(int sinIndex)
-{
-    return sinIndex >= 0 && sinIndex < ZoS_General::SinCount && bool(Factories()[size_t(sinIndex)]);
-}
-
 void DestroyAllSinWindows()
 {
     for (int k = 0; k < ZoS_General::SinCount; ++k)
