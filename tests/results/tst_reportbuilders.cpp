@@ -73,6 +73,7 @@ private slots:
 
     void monthWalk_data();
     void monthWalk();
+    void monthWalkAsksOnlyTheFlags();
     void documentReport_data();
     void documentReport();
     void documentReportCarriesTotalsOn();
@@ -153,6 +154,26 @@ void TestReportBuilders::monthWalk()
     qint16 index = 0;
     BuildAdvResultsDocPast(&rec, true, true, index, 1);
     QCOMPARE(rec.calls, calls);
+}
+
+// A period set and switched on counts in the report even when its result
+// box has been put away (as after the tab's controls were reset).
+void TestReportBuilders::monthWalkAsksOnlyTheFlags()
+{
+    RecordingWindow rec;
+    ClearTab(&rec, false);
+    PeriodInput in = Past1;
+    in.start = "Jan - 2009";
+    in.stop = "Feb - 2009";
+    SetPeriod(&rec, false, 1, in, true);
+    in.start = "Apr - 2009";
+    in.stop = "May - 2009";
+    SetPeriod(&rec, false, 2, in, true);
+    Platform::SetEnabled(rec.txtResultsPeriodPast[2], false);
+    Platform::SetVisible(rec.txtResultsPeriodPast[2], false);
+    qint16 index = 0;
+    BuildAdvResultsDocPast(&rec, true, true, index, rec.SinTabPast());
+    QCOMPARE(rec.calls, (QStringList{"M(1)", "G(1,Feb - 2009,Apr - 2009)", "M(2)"}));
 }
 
 void TestReportBuilders::documentReport_data()
