@@ -186,6 +186,32 @@ void ShowDateLabels(PeriodTab &tab, std::array<QLabel *, 9> &lblTo, int toOffset
     }
 }
 
+// A tab's periods, cumulative costs and total as the core works them out, as
+// the tab shows them: an unset period reads "0". A tab with no period set
+// shows what its boxes hold (nothing, before the first period is set).
+void ShowTabFigures(SinWindow *form, bool future, qint16 SinTab)
+{
+    PeriodTab &tab = form->TabOf(future);
+    bool anySet = false;
+    for (int k = 1; k <= 4; ++k)
+        anySet = anySet || PeriodSet[k][SinTab];
+    if (!anySet) {
+        for (int k = 1; k <= 4; ++k) {
+            tab.txtResultsPeriod[k + 4]->SetText(tab.txtResultsPeriod[k]->Text());
+            tab.txtCumulativeResultsPeriod[k + 4]->SetText(tab.txtCumulativeResultsPeriod[k]->Text());
+        }
+        tab.txtResultsTotalSummary->SetText(tab.txtResultsTotal->Text());
+        return;
+    }
+    const CostCore::TabResults r = CostCore::WalkTab(*form, future, SinTab);
+    for (int k = 1; k <= 4; ++k) {
+        tab.txtResultsPeriod[k + 4]->SetText(r.Set[k] ? CostCore::Shown(r.Cost[k]) : QStringLiteral("0"));
+        tab.txtCumulativeResultsPeriod[k + 4]->SetText(r.Set[k] ? CostCore::Shown(r.Cumulative[k])
+                                                                : QStringLiteral("0"));
+    }
+    tab.txtResultsTotalSummary->SetText(CostCore::Shown(r.Total));
+}
+
 void CopyBoxState(TextBox *from, TextBox *to)
 {
     SetEnabled(to, Platform::Enabled(from));
@@ -203,13 +229,8 @@ void RefreshSummaryTab(SinWindow *Form_ZoS, qint16 SinTabFut, qint16 SinTabPast)
     ShowDateLabels(fut, form->lblTo, 4, SinTabFut);
     SetEnabled(form->cmdCumulativeFutureDateTot, false);
 
-    for (PeriodTab *tab : {&past, &fut}) {
-        for (int k = 1; k <= 4; ++k) {
-            tab->txtResultsPeriod[k + 4]->SetText(tab->txtResultsPeriod[k]->Text());
-            tab->txtCumulativeResultsPeriod[k + 4]->SetText(tab->txtCumulativeResultsPeriod[k]->Text());
-        }
-        tab->txtResultsTotalSummary->SetText(tab->txtResultsTotal->Text());
-    }
+    ShowTabFigures(form, false, SinTabPast);
+    ShowTabFigures(form, true, SinTabFut);
     for (int k = 1; k <= 4; ++k) {
         CopyBoxState(past.txtCumulativeResultsPeriod[k], past.txtCumulativeResultsPeriod[k + 4]);
         CopyBoxState(fut.txtCumulativeResultsPeriod[k], fut.txtCumulativeResultsPeriod[k + 4]);

@@ -276,6 +276,10 @@ void TestEngineTotalTab::figuresFromThePeriodsNotTheBoxes()
     QCOMPARE(w.txtResultsTotalSummaryTot->Text(), QStringLiteral("$4,500"));
     QCOMPARE(w.txtCumulativeResultsTotalSummaryTot->Text(), QStringLiteral("$4,845"));
     QCOMPARE(w.txtCumulativeFutureDateTot->Text(), QStringLiteral("$5,273"));
+    // The tab's figures on the TOTAL tab too.
+    QCOMPARE(w.txtResultsTotalSummaryPast->Text(), QStringLiteral("$3,600"));
+    QCOMPARE(w.txtCumulativeResultsPeriodPast[6]->Text(), QStringLiteral("$3,840"));
+    QCOMPARE(w.txtResultsTotalSummaryFut->Text(), QStringLiteral("$900"));
     QVERIFY(ShownMessages().isEmpty());
 }
 
