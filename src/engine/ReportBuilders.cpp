@@ -9,7 +9,6 @@
 
 #include "engine/EngineUtil.h"
 #include "engine/SinWindow.h"
-#include "platform/Controls.h"
 #include "shared/SharedState.h"
 
 namespace ZoS_CombFunctions {
@@ -19,14 +18,12 @@ namespace {
 using ZoS_General::PeriodStartDate;
 using ZoS_General::PeriodStopDate;
 
-// Period k counts in the report when it is set and switched on and the tab
-// shows its results (a period whose result box is put away has no months).
-std::array<bool, 5> IncludedPeriods(SinWindow *Form_ZoS, bool future, qint16 SinTab)
+// Period k counts in the report when it is set and switched on.
+std::array<bool, 5> IncludedPeriods(qint16 SinTab)
 {
-    const PeriodTab &tab = Form_ZoS->TabOf(future);
     std::array<bool, 5> included{};
     for (qint16 k = 1; k <= 4; ++k)
-        included[k] = EngineUtil::SetAndOn(k, SinTab) && Platform::Enabled(tab.txtResultsPeriod[k]);
+        included[k] = EngineUtil::SetAndOn(k, SinTab);
     return included;
 }
 
@@ -59,7 +56,7 @@ void MonthWalk(const std::array<bool, 5> &included, qint16 SinTab, const PeriodL
 QString BuildAdvResultsDoc(SinWindow *Form_ZoS, bool future, bool TextType, bool ResetCum, qint16 &CurIndex,
                            qint16 SinTab)
 {
-    const std::array<bool, 5> included = IncludedPeriods(Form_ZoS, future, SinTab);
+    const std::array<bool, 5> included = IncludedPeriods(SinTab);
     QString text;
     for (qint16 k = 1; k <= 4; ++k)
         text += future ? Form_ZoS->ParametersInPeriodDocFuture(k) : Form_ZoS->ParametersInPeriodDocPast(k);
@@ -92,7 +89,7 @@ QString BuildAdvResultsDoc(SinWindow *Form_ZoS, bool future, bool TextType, bool
 void BuildAdvResultsSpd(SinWindow *Form_ZoS, bool future, bool ResetRows, bool NewGrid, qint16 &CurIndex,
                         qint16 SinTab)
 {
-    const std::array<bool, 5> included = IncludedPeriods(Form_ZoS, future, SinTab);
+    const std::array<bool, 5> included = IncludedPeriods(SinTab);
     if (ResetRows)
         CurIndex = 0;
     if (NewGrid) {

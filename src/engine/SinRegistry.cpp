@@ -119,6 +119,12 @@ std::array<QPointer<SinWindow>, ZoS_General::SinCount> &Instances()
     return windows;
 }
 
+std::array<SinWindowMaker, ZoS_General::SinCount> &Makers()
+{
+    static std::array<SinWindowMaker, ZoS_General::SinCount> makers{};
+    return makers;
+}
+
 bool ValidIndex(int sinIndex)
 {
     return sinIndex >= 0 && sinIndex < ZoS_General::SinCount;
@@ -130,6 +136,17 @@ const SinRecord &SinRecordOf(int sinIndex)
 {
     Q_ASSERT(ValidIndex(sinIndex));
     return Records[size_t(sinIndex)];
+}
+
+SinWindowMaker SinWindowMakerOf(int sinIndex)
+{
+    return ValidIndex(sinIndex) ? Makers()[size_t(sinIndex)] : nullptr;
+}
+
+void SetSinWindowMaker(int sinIndex, SinWindowMaker make)
+{
+    if (ValidIndex(sinIndex))
+        Makers()[size_t(sinIndex)] = make;
 }
 
 SinWindow *ExistingSinWindow(int sinIndex)

@@ -1,10 +1,11 @@
 #pragma once
 // The sins, one entry per SinIndex (0 .. SinCount - 1): what each sin is to
-// the windows that list every sin, and the sin windows that exist. The shell
-// makes the windows (shell/SinWindows.h, one factory per entry) and keeps each
-// here, so that every folder finds a sin's window without knowing the window
+// the windows that list every sin, what makes each sin's window, and the sin
+// windows that exist. The shell gives every entry its window's maker before
+// it makes the first window (shell/SinWindows.h) and keeps each window here,
+// so that every folder finds a sin's window without knowing the window
 // classes. A further sin is one more entry here, its name in SinName, its
-// factory and its window's design.
+// maker and its window's design.
 #include <QColor>
 #include <QString>
 
@@ -27,6 +28,13 @@ struct SinRecord {
 const SinRecord &SinRecordOf(int sinIndex);
 
 class SinWindow;
+
+// Makes a sin's window, hidden.
+using SinWindowMaker = SinWindow *(*)();
+// The maker of a sin's window, or null while the shell has not given it.
+SinWindowMaker SinWindowMakerOf(int sinIndex);
+// The shell gives a sin's entry the maker of its window.
+void SetSinWindowMaker(int sinIndex, SinWindowMaker make);
 
 // The window of a sin if it has been made, else null; never makes one.
 // Loops over all sins use this: a sin not yet visited has no window to visit.

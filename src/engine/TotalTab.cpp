@@ -25,23 +25,45 @@ namespace {
 
 const QString TotalPattern = QStringLiteral("$#,###");
 
-// What the TOTAL tab knows of one PAST or FUTURE tab.
+// What the TOTAL tab knows of one PAST or FUTURE tab, from the core's
+// results. The amounts are handed on as the tab's boxes show them: the total
+// and the last cumulative cost rounded to whole money units.
 struct Side {
     bool HasData = false;   // a total other than zero and a period set and switched on
     qint16 First = 0;       // first and last period set and switched on
     qint16 Last = 0;
+    double Total = 0;       // the tab's total as shown
+    QString LastCumulative; // the shown cumulative cost of period Last
 };
 
-// A total box whose amount is not zero, with at least one period set and
-// switched on behind it, is a side with data.
-Side SideOf(PeriodTab &tab, qint16 SinTab)
+// A tab whose total is not zero, with at least one period set and switched
+// on behind it, is a side with data.
+Side SideOf(SinWindow *form, bool future, qint16 SinTab)
+{
+    Side side;
+    side.First = FirstSetAndOn(SinTab);
+    side.Last = LastSetAndOn(SinTab);
+    if (side.Last == 0)
+        return side;
+    const CostCore::TabResults r = CostCore::WalkTab(*form, future, SinTab);
+    side.Total = CostCore::ShownValue(r.Total);
+    side.LastCumulative = CostCore::Shown(r.Cumulative[side.Last]);
+    side.HasData = side.Total != 0;
+    return side;
+}
+
+// The same read back from the tab's boxes, as the combined results still
+// take it.
+Side SideFromBoxes(PeriodTab &tab, qint16 SinTab)
 {
     Side side;
     bool ok = false;
-    const double total = MoneyValue(tab.txtResultsTotal->Text(), &ok);
+    side.Total = MoneyValue(tab.txtResultsTotal->Text(), &ok);
     side.First = FirstSetAndOn(SinTab);
     side.Last = LastSetAndOn(SinTab);
-    side.HasData = ok && total != 0 && side.Last != 0;
+    side.HasData = ok && side.Total != 0 && side.Last != 0;
+    if (side.Last != 0)
+        side.LastCumulative = tab.txtCumulativeResultsPeriod[side.Last]->Text();
     return side;
 }
 
@@ -58,17 +80,16 @@ void FillEmptyTotals(SinWindow *form)
 QString CumulativeTotal(SinWindow *form, qint16 SinTabFut, qint16 SinTabPast, const Side &past, const Side &fut)
 {
     if (past.HasData && fut.HasData) {
-        const QString pastCum = form->txtCumulativeResultsPeriodPast[past.Last]->Text();
-        const double gap = form->CumulativeCostBetweenPeriodPast(pastCum, past.Last,
+        const double gap = form->CumulativeCostBetweenPeriodPast(past.LastCumulative, past.Last,
                                                                  PeriodStopDate[past.Last][SinTabPast],
                                                                  PeriodStartDate[fut.First][SinTabFut]);
         const QString chain = FutureCumulativeChain(form, SinTabFut, NumberText(gap));
         return chain.isEmpty() ? MoneyText(gap) : chain;
     }
     if (fut.HasData)
-        return form->txtCumulativeResultsPeriodFut[fut.Last]->Text();
+        return fut.LastCumulative;
     if (past.HasData)
-        return form->txtCumulativeResultsPeriodPast[past.Last]->Text();
+        return past.LastCumulative;
     return QString();
 }
 
@@ -165,6 +186,32 @@ void ShowDateLabels(PeriodTab &tab, std::array<QLabel *, 9> &lblTo, int toOffset
     }
 }
 
+// A tab's periods, cumulative costs and total as the core works them out, as
+// the tab shows them: an unset period reads "0". A tab with no period set
+// shows what its boxes hold (nothing, before the first period is set).
+void ShowTabFigures(SinWindow *form, bool future, qint16 SinTab)
+{
+    PeriodTab &tab = form->TabOf(future);
+    bool anySet = false;
+    for (int k = 1; k <= 4; ++k)
+        anySet = anySet || PeriodSet[k][SinTab];
+    if (!anySet) {
+        for (int k = 1; k <= 4; ++k) {
+            tab.txtResultsPeriod[k + 4]->SetText(tab.txtResultsPeriod[k]->Text());
+            tab.txtCumulativeResultsPeriod[k + 4]->SetText(tab.txtCumulativeResultsPeriod[k]->Text());
+        }
+        tab.txtResultsTotalSummary->SetText(tab.txtResultsTotal->Text());
+        return;
+    }
+    const CostCore::TabResults r = CostCore::WalkTab(*form, future, SinTab);
+    for (int k = 1; k <= 4; ++k) {
+        tab.txtResultsPeriod[k + 4]->SetText(r.Set[k] ? CostCore::Shown(r.Cost[k]) : QStringLiteral("0"));
+        tab.txtCumulativeResultsPeriod[k + 4]->SetText(r.Set[k] ? CostCore::Shown(r.Cumulative[k])
+                                                                : QStringLiteral("0"));
+    }
+    tab.txtResultsTotalSummary->SetText(CostCore::Shown(r.Total));
+}
+
 void CopyBoxState(TextBox *from, TextBox *to)
 {
     SetEnabled(to, Platform::Enabled(from));
@@ -182,13 +229,8 @@ void RefreshSummaryTab(SinWindow *Form_ZoS, qint16 SinTabFut, qint16 SinTabPast)
     ShowDateLabels(fut, form->lblTo, 4, SinTabFut);
     SetEnabled(form->cmdCumulativeFutureDateTot, false);
 
-    for (PeriodTab *tab : {&past, &fut}) {
-        for (int k = 1; k <= 4; ++k) {
-            tab->txtResultsPeriod[k + 4]->SetText(tab->txtResultsPeriod[k]->Text());
-            tab->txtCumulativeResultsPeriod[k + 4]->SetText(tab->txtCumulativeResultsPeriod[k]->Text());
-        }
-        tab->txtResultsTotalSummary->SetText(tab->txtResultsTotal->Text());
-    }
+    ShowTabFigures(form, false, SinTabPast);
+    ShowTabFigures(form, true, SinTabFut);
     for (int k = 1; k <= 4; ++k) {
         CopyBoxState(past.txtCumulativeResultsPeriod[k], past.txtCumulativeResultsPeriod[k + 4]);
         CopyBoxState(fut.txtCumulativeResultsPeriod[k], fut.txtCumulativeResultsPeriod[k + 4]);
@@ -199,11 +241,9 @@ void RefreshSummaryTab(SinWindow *Form_ZoS, qint16 SinTabFut, qint16 SinTabPast)
     CopyBoxState(fut.txtResultsTotal, fut.txtResultsTotalSummary);
     FillEmptyTotals(form);
 
-    const double outOfPocket = MoneyValue(past.txtResultsTotal->Text()) + MoneyValue(fut.txtResultsTotal->Text());
-    form->txtResultsTotalSummaryTot->SetText(FormatMoney(outOfPocket, TotalPattern));
-
-    const Side pastSide = SideOf(past, SinTabPast);
-    const Side futSide = SideOf(fut, SinTabFut);
+    const Side pastSide = SideOf(form, false, SinTabPast);
+    const Side futSide = SideOf(form, true, SinTabFut);
+    form->txtResultsTotalSummaryTot->SetText(FormatMoney(pastSide.Total + futSide.Total, TotalPattern));
 
     SetEnabled(form->comInterestRateFutureDateTot, true);
     SetEnabled(form->comInflationRateFutureDateTot, true);
@@ -237,11 +277,11 @@ void ComputeFutureDateTotal(SinWindow *Form_ZoS, qint16 SinTabFut, qint16 SinTab
 {
     SinWindow *form = Form_ZoS;
     FillEmptyTotals(form);
-    const Side pastSide = SideOf(form->tabPast, SinTabPast);
-    const Side futSide = SideOf(form->tabFut, SinTabFut);
-    if (form->txtResultsTotalPast->Text() != QStringLiteral("0") && pastSide.Last != 0)
+    const Side pastSide = SideOf(form, false, SinTabPast);
+    const Side futSide = SideOf(form, true, SinTabFut);
+    if (pastSide.Last != 0)
         form->PastBeginManualDate = PeriodStopDate[pastSide.Last][SinTabPast];
-    if (form->txtResultsTotalFut->Text() != QStringLiteral("0") && futSide.Last != 0)
+    if (futSide.Last != 0)
         form->FutureBeginManualDate = PeriodStopDate[futSide.Last][SinTabFut];
 
     if (!pastSide.HasData && !futSide.HasData) {
@@ -260,8 +300,8 @@ void RefreshCombinedSinTotals(SinWindow *Form_ZoS, qint16 SinTabFut, qint16 SinT
 {
     SinWindow *form = Form_ZoS;
     FillEmptyTotals(form);
-    const Side pastSide = SideOf(form->tabPast, SinTabPast);
-    const Side futSide = SideOf(form->tabFut, SinTabFut);
+    const Side pastSide = SideFromBoxes(form->tabPast, SinTabPast);
+    const Side futSide = SideFromBoxes(form->tabFut, SinTabFut);
     const QString total = CumulativeTotal(form, SinTabFut, SinTabPast, pastSide, futSide);
     form->txtCumulativeResultsTotalSummaryTot->SetText(total.isEmpty() ? QStringLiteral("0") : total);
 }

@@ -1,7 +1,6 @@
 #include "shell/SinWindows.h"
 
 #include <array>
-#include <functional>
 
 #include "shared/SharedState.h"
 #include "shell/ShellServices.h"
@@ -20,39 +19,40 @@
 
 namespace {
 
-using Factory = std::function<SinWindow *()>;
-
-// One entry per sin in SinIndex order.
-const std::array<Factory, ZoS_General::SinCount> &Factories()
+template <typename Window>
+SinWindow *Make()
 {
-    static const std::array<Factory, ZoS_General::SinCount> table = {
-        [] { return static_cast<SinWindow *>(new SmokingWindow); },
-        [] { return static_cast<SinWindow *>(new DrinkingWindow); },
-        [] { return static_cast<SinWindow *>(new GamblingWindow); },
-        [] { return static_cast<SinWindow *>(new CoffeeingWindow); },
-        [] { return static_cast<SinWindow *>(new WateringWindow); },
-        [] { return static_cast<SinWindow *>(new JailingWindow); },
-        [] { return static_cast<SinWindow *>(new DruggingWindow); },
-        [] { return static_cast<SinWindow *>(new SlothingWindow); },
-        [] { return static_cast<SinWindow *>(new SolicitingWindow); },
-        [] { return static_cast<SinWindow *>(new TobaccoingWindow); },
-        [] { return static_cast<SinWindow *>(new InterringWindow); },
-        [] { return static_cast<SinWindow *>(new ShoppingWindow); },
+    return new Window;
+}
+
+// Every registry entry gets the maker of its sin's window, in SinIndex order.
+void GiveSinWindowMakers()
+{
+    const std::array<SinWindowMaker, ZoS_General::SinCount> makers = {
+        &Make<SmokingWindow>,   &Make<DrinkingWindow>,  &Make<GamblingWindow>,   &Make<CoffeeingWindow>,
+        &Make<WateringWindow>,  &Make<JailingWindow>,   &Make<DruggingWindow>,   &Make<SlothingWindow>,
+        &Make<SolicitingWindow>, &Make<TobaccoingWindow>, &Make<InterringWindow>, &Make<ShoppingWindow>,
     };
-    return table;
+    for (int k = 0; k < ZoS_General::SinCount; ++k)
+        SetSinWindowMaker(k, makers[size_t(k)]);
 }
 
 } // namespace
 
 SinWindow *SinWindowFor(int sinIndex)
 {
-    if (sinIndex < 0 || sinIndex >= ZoS_General::SinCount || !Factories()[size_t(sinIndex)])
+    if (sinIndex < 0 || sinIndex >= ZoS_General::SinCount)
         return nullptr;
     if (SinWindow *w = ExistingSinWindow(sinIndex))
         return w;
     // A sin window asks the shell for switching, help and the like.
     InstallShellServices();
-    SinWindow *w = Factories()[size_t(sinIndex)]();
+    if (!SinWindowMakerOf(sinIndex))
+        GiveSinWindowMakers();
+    const SinWindowMaker make = SinWindowMakerOf(sinIndex);
+    if (!make)
+        return nullptr;
+    SinWindow *w = make();
     KeepSinWindow(sinIndex, w);
     return w;
 }
@@ -74,11 +74,6 @@ SinWindow *SinWindowByName(const QString &sinName)
 {
     const int sinIndex = ZoS_General::SinIndexOf(sinName);
     return sinIndex >= 0 ? SinWindowFor(sinIndex) : nullptr;
-}
-
-bool SinWindowAvailable(int sinIndex)
-{
-    return sinIndex >= 0 && sinIndex < ZoS_General::SinCount && bool(Factories()[size_t(sinIndex)]);
 }
 
 void DestroyAllSinWindows()

@@ -37,7 +37,5 @@ ShoppingWindow *frmZoS3();
 SinWindow *SinWindowFor(int sinIndex);
 // The window named by a CurrentSinName value ("Smoking", ...), or null.
 SinWindow *SinWindowByName(const QString &sinName);
-// True for every SinIndex 0..11: each sin has its window.
-bool SinWindowAvailable(int sinIndex);
 // Destroys every sin window (program end, and between tests).
 void DestroyAllSinWindows();

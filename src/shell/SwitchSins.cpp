@@ -57,7 +57,6 @@ SwitchSinsWindow::SwitchSinsWindow()
         SetGeometry(opt, 120, 300 + 321 * k, 2700, 300);
         BoldPoints(opt, 9.75);
         opt->SetForeColor(row.Colour.red() + 256 * row.Colour.green() + 65536 * row.Colour.blue());
-        opt->setEnabled(SinWindowAvailable(k));
         connect(opt, &OptionButton::Click, this, &SwitchSinsWindow::OptSwitchSins_Click);
         OptSwitchSins[k] = opt;
     }

@@ -31,6 +31,7 @@ private slots:
     void typedInputIsRefused_data();
     void typedInputIsRefused();
     void nonZeroTotalWithoutSwitchedOnPeriodIsNoData();
+    void figuresFromThePeriodsNotTheBoxes();
 
 private:
     // A window with both tabs loaded and the scenario's periods set.
@@ -259,6 +260,26 @@ void TestEngineTotalTab::nonZeroTotalWithoutSwitchedOnPeriodIsNoData()
     QCOMPARE(w.txtCumulativeFutureDateTot->Text(), QStringLiteral("n/a"));
     RefreshCombinedSinTotals(&w, w.Tab(true), w.Tab(false));
     QCOMPARE(w.txtCumulativeResultsTotalSummaryTot->Text(), QStringLiteral("0"));
+    QVERIFY(ShownMessages().isEmpty());
+}
+
+// The out-of-pocket and cumulative totals are worked out from the periods
+// set; a tab's boxes are not read back.
+void TestEngineTotalTab::figuresFromThePeriodsNotTheBoxes()
+{
+    FakeSinWindow w;
+    Prepare(w, QStringLiteral("both tabs"));
+    w.txtResultsTotalPast->SetText(QStringLiteral("$1"));
+    w.txtCumulativeResultsPeriodPast[2]->SetText(QStringLiteral("$1"));
+    w.txtResultsTotalFut->SetText(QStringLiteral("0"));
+    Refresh(w);
+    QCOMPARE(w.txtResultsTotalSummaryTot->Text(), QStringLiteral("$4,500"));
+    QCOMPARE(w.txtCumulativeResultsTotalSummaryTot->Text(), QStringLiteral("$4,845"));
+    QCOMPARE(w.txtCumulativeFutureDateTot->Text(), QStringLiteral("$5,273"));
+    // The tab's figures on the TOTAL tab too.
+    QCOMPARE(w.txtResultsTotalSummaryPast->Text(), QStringLiteral("$3,600"));
+    QCOMPARE(w.txtCumulativeResultsPeriodPast[6]->Text(), QStringLiteral("$3,840"));
+    QCOMPARE(w.txtResultsTotalSummaryFut->Text(), QStringLiteral("$900"));
     QVERIFY(ShownMessages().isEmpty());
 }
 

@@ -73,6 +73,7 @@ private slots:
 
     void monthWalk_data();
     void monthWalk();
+    void monthWalkAsksOnlyTheFlags();
     void documentReport_data();
     void documentReport();
     void documentReportCarriesTotalsOn();
@@ -114,7 +115,7 @@ void TestReportBuilders::cleanupTestCase()
 void TestReportBuilders::monthWalk_data()
 {
     QTest::addColumn<QString>("switchedOn");   // set and switched on; the other set periods are switched off
-    QTest::addColumn<QString>("boxOff");       // switched on, but its result box disabled
+    QTest::addColumn<QString>("boxOff");       // switched on, then switched off again in the shared flags
     QTest::addColumn<QStringList>("calls");
     const QString g1 = "G(1,Feb - 2009,Apr - 2009)", s2 = "S(2,Apr - 2009,May - 2009)",
                   g2 = "G(2,May - 2009,Jul - 2009)", s3 = "S(3,Jul - 2009,Aug - 2009)",
@@ -129,7 +130,7 @@ void TestReportBuilders::monthWalk_data()
     QTest::newRow("1 2 4") << "124" << "" << QStringList{"M(1)", g1, "M(2)", g2, s3, g3, "M(4)"};
     QTest::newRow("1 3 4") << "134" << "" << QStringList{"M(1)", g1, s2, g2, "M(3)", g3, "M(4)"};
     QTest::newRow("1 2 3 4") << "1234" << "" << QStringList{"M(1)", g1, "M(2)", g2, "M(3)", g3, "M(4)"};
-    QTest::newRow("box of 4 disabled") << "1234" << "4" << QStringList{"M(1)", g1, "M(2)", g2, "M(3)"};
+    QTest::newRow("4 switched off again") << "1234" << "4" << QStringList{"M(1)", g1, "M(2)", g2, "M(3)"};
 }
 
 void TestReportBuilders::monthWalk()
@@ -146,12 +147,33 @@ void TestReportBuilders::monthWalk()
         in.stop = dates[k][1];
         const bool on = switchedOn.contains(QChar(u'0' + k));
         SetPeriod(&rec, false, k, in, on);
+        // A period put away is switched off in the shared flags, as its ribbon does.
         if (boxOff.contains(QChar(u'0' + k)))
-            Platform::SetEnabled(rec.txtResultsPeriodPast[k], false);
+            ZoS_General::PeriodIncluded[k][rec.SinTabPast()] = false;
     }
     qint16 index = 0;
     BuildAdvResultsDocPast(&rec, true, true, index, 1);
     QCOMPARE(rec.calls, calls);
+}
+
+// A period set and switched on counts in the report even when its result
+// box has been put away (as after the tab's controls were reset).
+void TestReportBuilders::monthWalkAsksOnlyTheFlags()
+{
+    RecordingWindow rec;
+    ClearTab(&rec, false);
+    PeriodInput in = Past1;
+    in.start = "Jan - 2009";
+    in.stop = "Feb - 2009";
+    SetPeriod(&rec, false, 1, in, true);
+    in.start = "Apr - 2009";
+    in.stop = "May - 2009";
+    SetPeriod(&rec, false, 2, in, true);
+    Platform::SetEnabled(rec.txtResultsPeriodPast[2], false);
+    Platform::SetVisible(rec.txtResultsPeriodPast[2], false);
+    qint16 index = 0;
+    BuildAdvResultsDocPast(&rec, true, true, index, rec.SinTabPast());
+    QCOMPARE(rec.calls, (QStringList{"M(1)", "G(1,Feb - 2009,Apr - 2009)", "M(2)"}));
 }
 
 void TestReportBuilders::documentReport_data()

@@ -94,7 +94,7 @@ void TestShellSwitch::listShowsTheTwelveSins()
         QCOMPARE(s->OptSwitchSins[k]->text(), captions[k]);
         QCOMPARE(s->OptSwitchSins[k]->ForeColor(), colours[k]);
         // Every sin has its window and can be chosen.
-        QCOMPARE(Enabled(s->OptSwitchSins[k]), SinWindowAvailable(k));
+        QVERIFY(Enabled(s->OptSwitchSins[k]));
     }
     QVERIFY(Enabled(s->OptSwitchSins[0]));
 }

@@ -57,7 +57,6 @@ private slots:
         QFETCH(int, sin);
         QFETCH(QString, windowName);
         QFETCH(QString, totalFrame);
-        QVERIFY(SinWindowAvailable(sin));
         SinWindow *w = SinWindowFor(sin);
         QVERIFY(w);
         QCOMPARE(w->objectName(), windowName);

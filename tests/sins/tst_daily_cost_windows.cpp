@@ -1,8 +1,11 @@
-// The daily-cost sin windows driven as a user drives them: gambling, jail
-// time and drug use, reached through the switch window; their lists and
-// defaults, the unit options, setting periods per day and per month, one
-// month-by-month report and the switch to and from a window. The present
-// month is March 2008 throughout; every amount is worked out by hand.
+// The seven daily-cost sin windows driven as a user drives them: gambling,
+// jail time, drug use, laziness, tobacco use, internet subscriptions and
+// shopping, reached through the switch window; their lists, defaults and
+// captions, the unit options, setting periods per day and per month, the
+// month-by-month reports, the procedures that total the first months of a
+// period, the switch to and from a window, the balloon help of one window and
+// the internet window's credit buttons. The present month is March 2008
+// throughout; every amount is worked out by hand.
 #include <QtTest>
 
 #include "../results/ReportFixture.h"
@@ -10,10 +13,14 @@
 #include "SinWindowDriver.h"
 #include "engine/ZoS_CombFunctions.h"
 #include "platform/Grid.h"
+#include "results/AdvResultsDoc.h"
 #include "results/AdvResultsSpd.h"
 #include "results/AdvResultsWindows.h"
 #include "results/CombinedResults.h"
+#include "shell/ZoS_Developer.h"
 #include "sins/daily_cost/DailyCostSinWindow.h"
+#include "sins/daily_cost/SlothingWindow.h"
+#include "sins/daily_cost/TobaccoingWindow.h"
 
 using namespace ZoS_General;
 using namespace SinWindowDriver;
@@ -22,9 +29,138 @@ namespace {
 
 QStringList g_messages;
 void CaptureMessage(const QString &prompt, const QString &) { g_messages << prompt; }
+QStringList g_questions;
+bool g_answerOk = false;
+bool AnswerBox(const QString &prompt, const QString &title)
+{
+    g_questions << title + QLatin1Char('|') + prompt;
+    return g_answerOk;
+}
 
 const QString Euro = QString(QChar(0x20AC));
 const QString Rule = QString(88, u'_') + QStringLiteral("\r\n");
+
+// What the four windows show, as their designs give it.
+struct SinFacts {
+    int index;
+    const char *name;
+    const char *tabWord;          // in the tab captions
+    const char *titleWord;
+    bool perMonthFirst;
+    int entries;                  // money list per unit
+    const char *lastPerDay;
+    const char *lastPerMonth;
+    const char *unitCaption;      // "<...>, Per Day" / ", Per Month"
+    const char *startFrame;
+    const char *stopFrame;
+    const char *amountFrame;
+    const char *increaseFrame;
+    const char *increaseLabel;    // control name without the tab ending
+    const char *increaseCaption;
+    const char *enableFrame;      // control name without the tab ending
+    const char *enableCaption;
+    const char *detailedResults;  // the TOTAL tab's summary-total label
+    const char *resultsWord;      // "<...> Results - SpreadSheet Style"
+};
+
+const SinFacts Facts[] = {
+    {7, "Slothing", "Ulvethra", "Ulvethra", true, 141, "$500", "$15000", "Ulvethra", ": Date Laziness Started",
+     ": Date Laziness Stopped", ": Laziness Related Cost", ": Laziness Related Cost Change", "lblSlothPercentIncrease",
+     "Yearly Increase In Slothing Rate", "frmEnableDisable", "Enable/Disable Periods of Laziness", "Laziness",
+     "Sloth"},
+    {9, "Tobaccoing", "Kestravin", "Kestravin", false, 221, "$2500", "$75000", "Kestravin",
+     ": Date Started Using Tobacco", ": Date Stopped Using Tobacco", ": Tobacco Cost", ": Tobacco Cost Change",
+     "lblTobaccoPercentIncrease", "Yearly % Increase in Tobacco Cost", "frmEnableDisable",
+     "Enable/Disable Periods of Tobacco Use", "Tobacco Use", "Tobacco"},
+    {10, "Interring", "Jorvallis (Subs)", "Jorvallis", true, 141, "$500", "$15000", "Jorvallis",
+     ": Date Bought Internet Subs", ": Date Cancelled Internet Subs", ": Internet Subscription Costs",
+     ": Internet Sub Cost Change", "lblInternetPercentIncrease", "Yearly Increase In Internet Sub Rate",
+     "frmEnableDisable", "Enable/Disable Periods of Internet Sub", "Internet Subs", "Internet"},
+    {11, "Shopping", "Wendravel", "Wendravel", false, 141, "$500", "$15000", "Cost of Excess Shopping",
+     ": Date Started Shopping", ": Date Stopped Shopping", ": Shopping Costs", ": Shopping Cost Change",
+     "lblShopPercentIncrease", "Yearly Increase Cost (%) For Shopping", "frmEnableDisableShopping",
+     "Enable/Disable Periods of Shopping", "Shopping", "Shopping "},
+};
+
+const SinFacts &FactsOf(int index)
+{
+    for (const SinFacts &f : Facts)
+        if (f.index == index)
+            return f;
+    qFatal("no sin %d", index);
+}
+
+QString Txt(const char *text) { return QString::fromUtf8(text); }
+
+// The report words of each window: line 1's results text, lines 3 to 8 of a
+// month block, line 4 of a PAST parameter block and the column header.
+struct ReportWords {
+    int index;
+    const char *results;
+    std::array<const char *, 6> monthLines;
+    const char *amountLinePast;
+    const char *header;
+    const char *gridPerDay;       // the grid's fourth column
+};
+
+const ReportWords Words[] = {
+    {7, " Slothing Results for the Beginning to End of ",
+     {" Sloths Per Day: ", " Cost of a Sloth: ", " Out of Pocket Monthly Ulvethra: ",
+      " Monthly Cost of Sloths Including Interest for Month: ", " Cumulative Cost of Sloths Thru Month: ",
+      " Cumulative Cost of Sloths Thru Month with Interest: "},
+     "Slothing Cost Per Day During Period: ",
+     "Index\tPeriod\tEval.           \tLaziness       \tLaziness         \tLaziness Cost:     \tCumulative         \tCumulative          \r\n"
+     "     \t      \tMonth           \tCost           \tCost                \tMonth With         \tLaziness Cost:    \tSlothing Cost       \r\n"
+     "     \t      \t                \tPer Day        \tPer Month          \tInterest           \tIn Month           \tIn Month            \r\n"
+     "     \t      \t                \t               \tOut of             \t                   \tOut of             \tWith                \r\n"
+     "     \t      \t                \t               \tPocket             \t                   \tPocket             \tInterest            \r\n"
+     "\r\n",
+     "Ulvethra Per Day"},
+    {9, " Tobaccoing Results for the Beginning to End of ",
+     {" Tobaccos Per Day: ", " Cost of a Tobacco: ", " Out of Pocket Monthly Kestravin: ",
+      " Monthly Cost of Tobacco Including Interest for Month: ", " Cumulative Cost of Tobacco Thru Month: ",
+      " Cumulative Cost of Tobacco Thru Month with Interest: "},
+     "Tobaccoing Cost Per Day During Period: ",
+     "Index\tPeriod\tEval.           \tTobacco             \tTobacco               \tTobaccoing Cost:     \tCumulative         \tCumulative          \r\n"
+     "     \t      \tMonth           \tCost           \tCost                \tMonth With         \tTobacco Cost:         \tTobacco Cost           \r\n"
+     "     \t      \t                \tPer Day        \tPer Month          \tInterest           \tIn Month           \tIn Month            \r\n"
+     "     \t      \t                \t               \tOut of             \t                   \tOut of             \tWith                \r\n"
+     "     \t      \t                \t               \tPocket             \t                   \tPocket             \tInterest            \r\n"
+     "\r\n",
+     "Tobacco Cost Per Day"},
+    {10, " Interring Results for the Beginning to End of ",
+     {" Internets Per Day: ", " Cost of a Internet: ", " Out of Pocket Monthly Jorvallis: ",
+      " Monthly Cost of Internets Including Interest for Month: ", " Cumulative Cost of Internets Thru Month: ",
+      " Cumulative Cost of Internets Thru Month with Interest: "},
+     "Interring Cost Per Day During Period: ",
+     "Index\tPeriod\tEval.           \tInterring         \tInterring           \tInterring Cost:     \tCumulative         \tCumulative          \r\n"
+     "     \t      \tMonth           \tCost           \tCost                \tMonth With         \tInterring Cost:     \tInterring Cost       \r\n"
+     "     \t      \t                \tPer Day        \tPer Month          \tInterest           \tIn Month           \tIn Month            \r\n"
+     "     \t      \t                \t               \t\tOut of             \t                   \tOut of             \tWith                \r\n"
+     "     \t      \t                \t               \t\tPocket             \t                   \tPocket             \tInterest            \r\n"
+     "\r\n",
+     "Internet Subscriptions Cost Per Day"},
+    {11, " Shopping Results for the Beginning to End of ",
+     {" Shops Per Day: ", " Wendravel: ", " Out of Pocket Monthly Wendravel: ",
+      " Monthly Wendravel Including Interest for Month: ", " Cumulative Wendravel Thru Month: ",
+      " Cumulative Wendravel Thru Month with Interest: "},
+     "Shopping Cost Per Day During Period: ",
+     "Index\tPeriod\tEval.           \tShopping             \tShopping               \tShopping Cost:     \tCumulative         \tCumulative          \r\n"
+     "     \t      \tMonth           \tCost           \tCost                \tMonth With         \tShopping Cost:         \tShopping Cost           \r\n"
+     "     \t      \t                \tPer Day        \tPer Month          \tInterest           \tIn Month           \tIn Month            \r\n"
+     "     \t      \t                \t               \t\tOut of             \t                   \tOut of             \tWith                \r\n"
+     "     \t      \t                \t               \t\tPocket             \t                   \tPocket             \tInterest            \r\n"
+     "\r\n",
+     "Shopping Per Day"},
+};
+
+const ReportWords &WordsOf(int index)
+{
+    for (const ReportWords &w : Words)
+        if (w.index == index)
+            return w;
+    qFatal("no sin %d", index);
+}
 
 } // namespace
 
@@ -35,15 +171,14 @@ class TestDailyCostWindows : public QObject {
     DailyCostSinWindow *w = nullptr;
 
     // The sin's window, reached through the switch window from the smoking window.
-    void Open(int sinIndex)
+    bool Open(int sinIndex)
     {
         SwitchTo(smoking, sinIndex);
         w = dynamic_cast<DailyCostSinWindow *>(SinWindowFor(sinIndex));
-        QVERIFY(w);
-        QVERIFY(w->isVisible());
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        if (!w || !w->isVisible() || !QTest::qWaitForWindowExposed(w))
+            return false;
         w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
+        return QTest::qWaitForWindowActive(w);
     }
     Platform::ComboBox *Combo(const QString &name) { return Control<Platform::ComboBox>(w, name); }
     void Click(QAbstractButton *b) { SinWindowDriver::Click(b); }
@@ -77,18 +212,43 @@ class TestDailyCostWindows : public QObject {
             .arg(c->List(0), c->List(c->ListCount() - 1), c->Text());
     }
 
+    // The money list as the tab shows it: its size, first and last entries and the entry shown.
+    static QString MoneyList(const SinFacts &f, bool perMonth, const char *shown)
+    {
+        return QStringLiteral("%1 entries $0 .. %2, shows %3")
+            .arg(f.entries)
+            .arg(Txt(perMonth ? f.lastPerMonth : f.lastPerDay), Txt(shown));
+    }
+    static void AddSinColumn()
+    {
+        QTest::addColumn<int>("sin");
+        for (const SinFacts &f : Facts)
+            QTest::newRow(f.name) << f.index;
+    }
+
+    // All eight cells of the report grid's rows `rows`.
+    static void CompareGridRows(const std::vector<int> &rows, const std::vector<QStringList> &cells)
+    {
+        Platform::Grid *grid = frmAdvResultsSpd()->fgdAdvResultsSpd;
+        for (size_t r = 0; r < rows.size(); ++r)
+            for (int c = 0; c < 8; ++c)
+                QCOMPARE(grid->TextMatrix(rows[r], c), cells[r][c]);
+    }
+
 private slots:
     void initTestCase() { StartTestRun(CaptureMessage); }
 
     void init()
     {
         g_messages.clear();
+        g_questions.clear();
         smoking = ShellFixture::StartProgram();
     }
 
     void cleanup()
     {
         ShellFixture::EndProgram();
+        Platform::SetMsgBoxOkCancelHook(nullptr);
         w = nullptr;
     }
 
@@ -144,7 +304,7 @@ private slots:
         QFETCH(bool, perDay);
         QFETCH(int, position);
         QFETCH(QString, perMonthLast);
-        Open(sin);
+        QVERIFY(Open(sin));
         const qint16 t = w->SinTabPast();
 
         QVERIFY(!smoking->isVisible());
@@ -201,38 +361,55 @@ private slots:
     // 2,420.04, 2,430.13 = 7,260.17, with interest 7,284.36. $80 a day at 5%:
     // 2,443.74, 2,453.92, 2,464.15 = 7,361.81, with interest 7,386.34.
     // $600 a month at 10%: 605.00, 610.04, 615.13 = 1,830.17, with interest 1,836.27.
+    // Thirteen-month periods (PAST Mar 2007 - Mar 2008, FUTURE Apr 2008 - Apr
+    // 2009) at the default amount rising 5% a year, saved at 5% - 3%. $600 a
+    // month: 602.50, 605.01, ... 633.33, together 8,031.33, with interest
+    // 8,124.87. $20 a day: 610.94, 613.48, ... 642.19, together 8,143.78, with
+    // interest 8,238.63.
     void setPeriod_data()
     {
         QTest::addColumn<int>("sin");
         QTest::addColumn<bool>("future");
+        QTest::addColumn<bool>("thirteenMonths"); // else three months
         QTest::addColumn<bool>("euro");
         QTest::addColumn<QString>("unit");      // the option clicked, or empty
         QTest::addColumn<QString>("amount");    // the entry picked, or empty
         QTest::addColumn<QString>("increase");  // the entry picked, or empty
         QTest::addColumn<QString>("cost");
         QTest::addColumn<QString>("cumulative");
-        QTest::addColumn<QString>("dailyCell"); // the report's first row, per day and month cost
+        QTest::addColumn<QString>("dailyCell"); // the report's first row, per day and month cost (empty: not checked)
         QTest::addColumn<QString>("monthCell");
+        QTest::addColumn<QString>("resultsWord"); // the results windows' titles (empty: the sin's noun)
 
-        QTest::newRow("gambling, future, per day") << 2 << true << false << "" << "" << "10%" << "$1,856" << "$1,862"
-                                                   << "20.00        " << "$613.47      ";
-        QTest::newRow("gambling, past, per month") << 2 << false << false << "optPerMonth" << "$600" << "10%"
-                                                   << "$1,830" << "$1,836" << "19.72        " << "$605.00      ";
-        QTest::newRow("jail time, past, per month") << 5 << false << false << "" << "" << "" << "$7,260" << "$7,284"
-                                                    << "78.90        " << "$2,410.00    ";
-        QTest::newRow("jail time, future, per day") << 5 << true << false << "optPerDay" << "" << "" << "$7,362"
-                                                    << "$7,386" << "80.00        " << "$2,443.74    ";
-        QTest::newRow("drug use, past, per day") << 6 << false << false << "" << "" << "" << "$1,856" << "$1,862"
-                                                 << "20.00        " << "$613.47      ";
+        QTest::newRow("gambling, future, per day") << 2 << true << false << false << "" << "" << "10%" << "$1,856"
+                                                   << "$1,862" << "20.00        " << "$613.47      " << "";
+        QTest::newRow("gambling, past, per month") << 2 << false << false << false << "optPerMonth" << "$600" << "10%"
+                                                   << "$1,830" << "$1,836" << "19.72        " << "$605.00      " << "";
+        QTest::newRow("jail time, past, per month") << 5 << false << false << false << "" << "" << "" << "$7,260"
+                                                    << "$7,284" << "78.90        " << "$2,410.00    " << "";
+        QTest::newRow("jail time, future, per day") << 5 << true << false << false << "optPerDay" << "" << "" << "$7,362"
+                                                    << "$7,386" << "80.00        " << "$2,443.74    " << "";
+        QTest::newRow("drug use, past, per day") << 6 << false << false << false << "" << "" << "" << "$1,856"
+                                                 << "$1,862" << "20.00        " << "$613.47      " << "";
         // In euros the amounts and the results carry the euro sign; the figures stay.
-        QTest::newRow("drug use, future, euros") << 6 << true << true << "" << Euro + "20" << "" << Euro + "1,856"
-                                                 << Euro + "1,862" << "20.00        " << Euro + "613.47      ";
+        QTest::newRow("drug use, future, euros") << 6 << true << false << true << "" << Euro + "20" << "" << Euro + "1,856"
+                                                 << Euro + "1,862" << "20.00        " << Euro + "613.47      " << "";
+        for (const SinFacts &f : Facts) {
+            const bool future = f.index == 10 || f.index == 11;
+            const QString name = QStringLiteral("%1, %2, %3")
+                                     .arg(Txt(f.detailedResults).toLower(), future ? "future" : "past",
+                                          f.perMonthFirst ? "per month" : "per day");
+            QTest::newRow(qPrintable(name)) << f.index << future << true << false << "" << "" << ""
+                                            << (f.perMonthFirst ? "$8,031" : "$8,144")
+                                            << (f.perMonthFirst ? "$8,125" : "$8,239") << "" << "" << Txt(f.resultsWord);
+        }
     }
 
     void setPeriod()
     {
         QFETCH(int, sin);
         QFETCH(bool, future);
+        QFETCH(bool, thirteenMonths);
         QFETCH(bool, euro);
         QFETCH(QString, unit);
         QFETCH(QString, amount);
@@ -241,15 +418,26 @@ private slots:
         QFETCH(QString, cumulative);
         QFETCH(QString, dailyCell);
         QFETCH(QString, monthCell);
+        QFETCH(QString, resultsWord);
         if (euro)
             Click(smoking->cmdEuro);
-        Open(sin);
+        QVERIFY(Open(sin));
         const QString S = future ? QStringLiteral("Fut") : QStringLiteral("Past");
-        if (future) {
+        QString start;
+        QString stop;
+        if (future)
             ClickTab(1);
-            ChooseMonths(S, "Apr - 2008", "Apr - 2008", "Jun - 2008");
+        if (thirteenMonths) {
+            if (future)
+                Pick("comStopFut", "Apr - 2009");
+            else
+                Pick("comStartPast", "Mar - 2007");
+            start = future ? QStringLiteral("Apr - 2008") : QStringLiteral("Mar - 2007");
+            stop = future ? QStringLiteral("Apr - 2009") : QStringLiteral("Mar - 2008");
         } else {
-            ChooseMonths(S, "Mar - 2008", "Jan - 2008", "Mar - 2008");
+            start = future ? QStringLiteral("Apr - 2008") : QStringLiteral("Jan - 2008");
+            stop = future ? QStringLiteral("Jun - 2008") : QStringLiteral("Mar - 2008");
+            ChooseMonths(S, future ? QStringLiteral("Apr - 2008") : QStringLiteral("Mar - 2008"), start, stop);
         }
         if (!unit.isEmpty())
             Click(unit + S);
@@ -262,8 +450,7 @@ private slots:
 
         PeriodTab &t = w->TabOf(future);
         QCOMPARE(t.optTimePeriod[1]->text(),
-                 QStringLiteral("%1 Period 1 SET to Dates: (%2) to (%3)")
-                     .arg(t.TabWord(), future ? "Apr - 2008" : "Jan - 2008", future ? "Jun - 2008" : "Mar - 2008"));
+                 QStringLiteral("%1 Period 1 SET to Dates: (%2) to (%3)").arg(t.TabWord(), start, stop));
         QCOMPARE(t.txtResultsPeriod[1]->Text(), cost);
         QCOMPARE(t.txtCumulativeResultsPeriod[1]->Text(), cumulative);
         QCOMPARE(t.txtResultsTotal->Text(), cost);
@@ -271,16 +458,23 @@ private slots:
         // The spreadsheet report: eight columns, the amount per day and the month's cost.
         Click(t.cmdAdvResultsSpd);
         Platform::Grid *grid = frmAdvResultsSpd()->fgdAdvResultsSpd;
-        QCOMPARE(frmAdvResultsSpd()->windowTitle(), w->Info().Noun + QStringLiteral(" Results - SpreadSheet Style"));
-        QCOMPARE(grid->Rows(), 4);
+        const QString word = resultsWord.isEmpty() ? w->Info().Noun : resultsWord;
+        QCOMPARE(frmAdvResultsSpd()->windowTitle(), word + QStringLiteral(" Results - SpreadSheet Style"));
+        QCOMPARE(grid->Rows(), thirteenMonths ? 14 : 4);
         QCOMPARE(grid->Cols(), 8);
-        QCOMPARE(grid->TextMatrix(1, 3), dailyCell);
-        QCOMPARE(grid->TextMatrix(1, 4), monthCell);
+        if (!dailyCell.isEmpty()) {
+            QCOMPARE(grid->TextMatrix(1, 3), dailyCell);
+            QCOMPARE(grid->TextMatrix(1, 4), monthCell);
+        }
+        // The document report.
+        Click(t.cmdAdvResultsDoc);
+        QCOMPARE(frmAdvResultsDoc()->windowTitle(), word + QStringLiteral(" Results - Document Style (Rich Text Format)"));
 
         // The combined results pick the sin's row up.
         QTest::mouseClick(w->cmdCombinedResults, Qt::LeftButton);
         CombResWindow *c = frmCombRes();
         QCOMPARE((future ? c->txtOopFutSins : c->txtOopPastSins)[sin]->Text(), cost);
+        DestroyAdvResultsWindows();
     }
 
     // ------------------------------------------------------------ unit options
@@ -309,7 +503,7 @@ private slots:
         QFETCH(QString, shownOther);
         QFETCH(QString, labelOther);
         QFETCH(QString, shownBack);
-        Open(sin);
+        QVERIFY(Open(sin));
         const QString amountLabel = w->lblCostOfPast->text();
         Choose("comCostofPast", picked);
         Platform::SetEnabled(w->cmdSetPeriodParamsPast, false);
@@ -357,7 +551,7 @@ private slots:
         QFETCH(QString, otherUnit);
         QFETCH(QString, amountList);
         QFETCH(QString, increaseShown);
-        Open(sin);
+        QVERIFY(Open(sin));
         ClickTab(1);
         QCOMPARE(CurrentSinTab, qint16(2 * sin + 2));
         const QStringList shown = {w->frmSetStopFut->title(), w->frmCostChangeFut->title(),
@@ -384,7 +578,7 @@ private slots:
     // inputs shown; going back restores each period as stored.
     void periodsSeedAndRestore()
     {
-        Open(2);
+        QVERIFY(Open(2));
         ClickTab(1);
         Choose("comStopFut", "Apr - 2009");
         Choose("comCostofFut", "$35");
@@ -417,7 +611,7 @@ private slots:
     // chain carries $7,284 on: (7,284 + 2,443.74) x (1 + 0.02 / 12) = 9,743.95.
     void eachPeriodPricedInItsOwnUnit()
     {
-        Open(5);
+        QVERIFY(Open(5));
         ClickTab(1);
         ChooseMonths("Fut", "Apr - 2008", "Apr - 2008", "Jun - 2008");
         Click(w->cmdSetPeriodParamsFut);
@@ -448,7 +642,7 @@ private slots:
     // first period, two gap months earning interest only, then 613.47 again.
     void gamblingDocument()
     {
-        Open(2);
+        QVERIFY(Open(2));
         const qint16 t = w->SinTabFuture();
         // start, stop, savings, inflation, yearly rise, amount position, per day, (no prices)
         ReportFixture::SetPeriod(w, true, 1, {"Jan - 2030", "Feb - 2030", "5%", "3%", "10%", 20, true, "", "", true},
@@ -517,7 +711,7 @@ private slots:
     // $610.94; two gap months follow December.
     void gamblingGrid()
     {
-        Open(2);
+        QVERIFY(Open(2));
         const qint16 t = w->SinTabFuture();
         ReportFixture::SetPeriod(w, true, 1, {"Jan - 2008", "Dec - 2008", "5%", "3%", "5%", 20, true, "", "", true},
                                  true);
@@ -529,7 +723,7 @@ private slots:
         QCOMPARE(grid->Rows(), 16);
         QCOMPARE(grid->TextMatrix(0, 3), QStringLiteral("Gambling Cost Per Day"));
         QCOMPARE(grid->TextMatrix(1, 4), QStringLiteral("$610.94      "));
-        const QStringList cells[] = {
+        CompareGridRows({2, 12, 13, 14}, {
             {"2 ", "1 ", "Feb - 2008 ", "20.00        ", "$613.48      ", "$616        ", "$1,224         ",
              "$1,227        "},
             {"12 ", "1 ", "Dec - 2008 ", "20.00        ", "$639.53      ", "$652        ", "$7,502         ",
@@ -538,11 +732,9 @@ private slots:
              "$7,595        "},
             {"14 ", "N/A ", "Feb - 2009 ", "0            ", "$0 ", "$13         ", "$7,502         ",
              "$7,608        "},
-        };
-        const int gridRow[] = {2, 12, 13, 14};
-        for (int r = 0; r < 4; ++r)
-            for (int c = 0; c < 8; ++c)
-                QCOMPARE(grid->TextMatrix(gridRow[r], c), cells[r][c]);
+        });
+        if (QTest::currentTestFailed())
+            return;
         DestroyAdvResultsWindows();
     }
 
@@ -550,7 +742,7 @@ private slots:
     // day), rising 5% a year, saved at 5% less 3%.
     void jailDocumentPerMonth()
     {
-        Open(5);
+        QVERIFY(Open(5));
         ReportFixture::SetPeriod(w, true, 1, {"Jan - 2008", "Mar - 2008", "5%", "3%", "5%", 56, false, "", "", true},
                                  true);
         qint16 index = 0;
@@ -597,7 +789,7 @@ private slots:
     {
         QFETCH(int, sin);
         QFETCH(QString, lines12);
-        Open(sin);
+        QVERIFY(Open(sin));
         const QString header = w->CsvText(true);
         QVERIFY(header.startsWith(lines12));
         QCOMPARE(header.count(u'\t'), 35);
@@ -609,7 +801,7 @@ private slots:
 
     void switchAwayAndBack()
     {
-        Open(6);
+        QVERIFY(Open(6));
         Choose("comCostofPast", "$90");
         ClickTab(1);
         QCOMPARE(CurrentSinTab, qint16(14));
@@ -626,6 +818,291 @@ private slots:
         QCOMPARE(CurrentSinTab, qint16(13));
         QCOMPARE(w->comCostofPast->Text(), QStringLiteral("$90"));
         QVERIFY(Platform::Enabled(w->cmdSwitchSins));
+    }
+    // ------------------------------------------------------------ first visit
+
+    void firstVisitOfTheDesign_data() { AddSinColumn(); }
+    void firstVisitOfTheDesign()
+    {
+        QFETCH(int, sin);
+        const SinFacts &f = FactsOf(sin);
+        QVERIFY(Open(sin));
+        const qint16 t = qint16(2 * sin + 1);
+        QCOMPARE(w->windowTitle(), QStringLiteral("The \"%1\"").arg(Txt(f.titleWord)));
+        QCOMPARE(CurrentSinName, Txt(f.name));
+        QCOMPARE(CurrentSinTab, t);
+        QCOMPARE(w->SSTab_PastFutureSwitch->Tab(), 0);
+        QCOMPARE(w->SSTab_PastFutureSwitch->tabText(0), QStringLiteral("PAST %1").arg(Txt(f.tabWord)));
+        QCOMPARE(w->SSTab_PastFutureSwitch->tabText(2), QStringLiteral("TOTAL (PAST AND FUTURE) %1").arg(Txt(f.tabWord)));
+        QCOMPARE(w->frmResultsPast->title(), QStringLiteral("Past %1 Results").arg(Txt(f.titleWord)));
+
+        QCOMPARE(w->frmSetStartPast->title(), QStringLiteral("Past Period 1") + Txt(f.startFrame));
+        QCOMPARE(w->frmSetStopPast->title(), QStringLiteral("Past Period 1") + Txt(f.stopFrame));
+        QCOMPARE(w->frmDailyPast->title(), QStringLiteral("Past Period 1") + Txt(f.amountFrame));
+        QCOMPARE(w->frmCostChangePast->title(), QStringLiteral("Past Period 1") + Txt(f.increaseFrame));
+        QCOMPARE(Control<QLabel>(w, Txt(f.increaseLabel) + "Past")->text(), Txt(f.increaseCaption));
+        QCOMPARE(Control<QGroupBox>(w, Txt(f.enableFrame) + "Past")->title(), Txt(f.enableCaption));
+        QCOMPARE(w->lblSummaryButtonsTot->text(),
+                 QStringLiteral("Detailed Results on (Past + Future) %1").arg(Txt(f.detailedResults)));
+        QCOMPARE(w->comStartPast->toolTip(), QStringLiteral("Start %1 Date for Period").arg(Txt(f.name)));
+
+        // The unit the window was designed with, its list, and the default rates.
+        const bool perMonth = f.perMonthFirst;
+        QCOMPARE(Control<Platform::OptionButton>(w, "optPerMonthPast")->Value(), perMonth);
+        QCOMPARE(Control<Platform::OptionButton>(w, "optPerDayPast")->Value(), !perMonth);
+        QCOMPARE(Control<QLabel>(w, "lblCostOfPast")->text(),
+                 Txt(f.unitCaption) + (perMonth ? QStringLiteral(", Per Month") : QStringLiteral(", Per Day")));
+        QCOMPARE(ListSummary("comCostofPast"), MoneyList(f, perMonth, perMonth ? "$600" : "$20"));
+        QCOMPARE(ListSummary("comPercentIncreasePast"), QStringLiteral("101 entries 0% .. 100%, shows 5%"));
+        QCOMPARE(ListSummary("comInterestRate1Past"), QStringLiteral("101 entries 0% .. 100%, shows 5%"));
+        QCOMPARE(ListSummary("comInflationRate1Past"), QStringLiteral("101 entries 0% .. 100%, shows 3%"));
+
+        // Period 1 holds what the tab shows; the others position 20 per day.
+        for (int k = 1; k <= 4; ++k) {
+            QCOMPARE(SinParameters[t].Index[k], qint16(20));
+            QCOMPARE(SinParameters[t].Mode[k], k > 1 || !perMonth);
+            QVERIFY(PeriodFirstVisit[k][t] && PeriodIncluded[k][t] && !PeriodSet[k][t]);
+            QCOMPARE(PeriodPercentIncrease[k][t], QStringLiteral("5%"));
+        }
+        // The FUTURE tab is filled when it is first opened.
+        QCOMPARE(Combo("comCostofFut")->ListCount(), 0);
+        QVERIFY(!Platform::Visible(w->txtResultsTotalFut));
+        // A window designed on its TOTAL tab changed to PAST when first shown,
+        // which filled the TOTAL tab's rate lists; the others wait for a tab change.
+        const bool designedOnTotal = sin == 7 || sin == 10;
+        QCOMPARE(w->comInterestRateFutureDateTot->ListCount(), designedOnTotal ? 101 : 0);
+        QCOMPARE(w->comInterestRateFutureDateTot->Text(), QStringLiteral("5%"));
+        if (!designedOnTotal) {
+            ClickTab(2);
+            QCOMPARE(w->comInflationRateFutureDateTot->ListCount(), 101);
+            QCOMPARE(w->comInflationRateFutureDateTot->Text(), QStringLiteral("3%"));
+        }
+    }
+
+    // ------------------------------------------------------------ unit options
+
+    // The other unit shows the entry at the period's stored position; an
+    // amount picked but not set is given up.
+    void unitSwitch_data() { AddSinColumn(); }
+    void unitSwitch()
+    {
+        QFETCH(int, sin);
+        const SinFacts &f = FactsOf(sin);
+        QVERIFY(Open(sin));
+        const bool perMonth = f.perMonthFirst;
+        Pick("comCostofPast", perMonth ? "$1350" : "$45");
+        Platform::SetEnabled(w->cmdSetPeriodParamsPast, false);
+        Click(perMonth ? "optPerDayPast" : "optPerMonthPast");
+        QVERIFY(Platform::Enabled(w->cmdSetPeriodParamsPast));
+        QCOMPARE(w->frmDailyPast->title(), QStringLiteral("Past Period 1") + Txt(f.amountFrame));
+        QCOMPARE(Control<QLabel>(w, "lblCostOfPast")->text(),
+                 Txt(f.unitCaption) + (perMonth ? QStringLiteral(", Per Day") : QStringLiteral(", Per Month")));
+        QCOMPARE(ListSummary("comCostofPast"), MoneyList(f, !perMonth, perMonth ? "$20" : "$600"));
+        Click(perMonth ? "optPerMonthPast" : "optPerDayPast");
+        QCOMPARE(Combo("comCostofPast")->ListCount(), f.entries);
+        QCOMPARE(Combo("comCostofPast")->Text(), perMonth ? QStringLiteral("$600") : QStringLiteral("$20"));
+        // Position 51 is the first $5 step: $55 a day, $1650 a month.
+        QCOMPARE(Combo("comCostofPast")->List(51), perMonth ? QStringLiteral("$1650") : QStringLiteral("$55"));
+    }
+
+    // Reopening the FUTURE tab before its period 1 is set loads it afresh in
+    // the unit the user left it in: the amount list of that unit, filled
+    // once, its default shown, and period 1 stored as shown.
+    void futureReload_data() { AddSinColumn(); }
+    void futureReload()
+    {
+        QFETCH(int, sin);
+        const SinFacts &f = FactsOf(sin);
+        QVERIFY(Open(sin));
+        ClickTab(1);
+        QCOMPARE(CurrentSinTab, qint16(2 * sin + 2));
+        QCOMPARE(w->frmSetStartFut->title(), QStringLiteral("Future Period 1") + Txt(f.startFrame));
+        const QString shown = f.perMonthFirst ? QStringLiteral("$600") : QStringLiteral("$20");
+        QCOMPARE(Combo("comCostofFut")->Text(), shown);
+        Click(f.perMonthFirst ? "optPerDayFut" : "optPerMonthFut");
+        Pick("comPercentIncreaseFut", "9%");
+        ClickTab(0);
+        ClickTab(1);
+        QCOMPARE(Control<Platform::OptionButton>(w, "optPerMonthFut")->Value(), !f.perMonthFirst);
+        QCOMPARE(Control<QLabel>(w, "lblCostOfFut")->text(),
+                 Txt(f.unitCaption) + (f.perMonthFirst ? QStringLiteral(", Per Day") : QStringLiteral(", Per Month")));
+        QCOMPARE(ListSummary("comCostofFut"), MoneyList(f, !f.perMonthFirst, f.perMonthFirst ? "$20" : "$600"));
+        QCOMPARE(ListSummary("comPercentIncreaseFut"), QStringLiteral("101 entries 0% .. 100%, shows 5%"));
+        QCOMPARE(Combo("comInterestRate1Fut")->ListCount(), 101);
+        QCOMPARE(SinParameters[2 * sin + 2].Mode[1], f.perMonthFirst);
+    }
+
+    // ------------------------------------------------------------ reports
+
+    // PAST period 1 Jan - Feb 2007 at $20 a day rising 5% a year, saved at
+    // 5% - 3%: 610.94 and 613.48. Period 2, Apr 2007, is set but switched
+    // off, at 6% - 2%. Period 3, Jun 2007, $10 a day, 0%: 304.20. March and
+    // May are gaps, at the rates of the period before them.
+    void report_data() { AddSinColumn(); }
+    void report()
+    {
+        QFETCH(int, sin);
+        const ReportWords &words = WordsOf(sin);
+        QVERIFY(Open(sin));
+        const qint16 t = w->SinTabPast();
+        // start, stop, savings, inflation, yearly rise, amount position, per day; no prices
+        ReportFixture::SetPeriod(w, false, 1, {"Jan - 2007", "Feb - 2007", "5%", "3%", "5%", 20, true, "", "", true},
+                                 true);
+        ReportFixture::SetPeriod(w, false, 2, {"Apr - 2007", "Apr - 2007", "6%", "2%", "5%", 20, true, "", "", true},
+                                 false);
+        ReportFixture::SetPeriod(w, false, 3, {"Jun - 2007", "Jun - 2007", "5%", "3%", "0%", 10, true, "", "", true},
+                                 true);
+
+        auto block = [&](int k, const char *start, const char *stop, const char *amount) {
+            return QStringLiteral("Past Period %1 Set and Enabled and has the following Parmeters:\r\n"
+                                  "Start %2 Date for Period is: %3\r\n"
+                                  "Stop %2 Date for Period is: %4\r\n"
+                                  "%5%6\r\n"
+                                  "Yearly Savings Rate One can Earn on Saved Money: 5%\r\n"
+                                  "Yearly Inflation Rate: 3%\r\n")
+                       .arg(k)
+                       .arg(Txt(FactsOf(sin).name), Txt(start), Txt(stop), Txt(words.amountLinePast), Txt(amount))
+                + Rule;
+        };
+        const QString rows = QStringLiteral(
+            "1 \t1 \tJan - 2007 \t20.00        \t$610.94        \t$611.96        \t$611           \t$612          \r\n"
+            "2 \t1 \tFeb - 2007 \t20.00        \t$613.48        \t$615.52        \t$1,224         \t$1,227        \r\n"
+            "3 \tN/A \tMar - 2007 \t0.00         \t$0.00            \t$2.05          \t$1,224         \t$1,230        \r\n"
+            "4 \t2 \tApr - 2007 \t0.00         \t$0.00            \t$4.10          \t$1,224         \t$1,234        \r\n"
+            "5 \tN/A \tMay - 2007 \t0.00         \t$0.00            \t$4.11          \t$1,224         \t$1,238        \r\n"
+            "6 \t3 \tJun - 2007 \t10.00        \t$304.20        \t$306.77        \t$1,529         \t$1,545        \r\n");
+        qint16 index = 0;
+        const QString csv = ZoS_CombFunctions::BuildAdvResultsDocPast(w, false, true, index, t);
+        QCOMPARE(csv, block(1, "Jan - 2007", "Feb - 2007", "20.00") + block(3, "Jun - 2007", "Jun - 2007", "10.00")
+                          + Txt(words.header) + rows);
+        QCOMPARE(index, qint16(6));
+
+        const QString doc = ZoS_CombFunctions::BuildAdvResultsDocPast(w, true, true, index, t);
+        const auto &L = words.monthLines;
+        QVERIFY(doc.contains(QStringLiteral(" Month Number 1:") + Txt(words.results)
+                             + QStringLiteral("Jan - 2007 of Period 1\r\n"
+                                              " Period 1: Jan - 2007 to Feb - 2007\r\n")
+                             + Txt(L[0]) + QStringLiteral("20.00       \r\n") + Txt(L[1])
+                             + QStringLiteral("$20.08          \r\n") + Txt(L[2]) + QStringLiteral("$610.94       \r\n")
+                             + Txt(L[3]) + QStringLiteral("$611.96       \r\n") + Txt(L[4])
+                             + QStringLiteral("$611          \r\n") + Txt(L[5]) + QStringLiteral("$612          \r\n")
+                             + Rule));
+        // The switched-off period names itself; a gap ends with its month.
+        QVERIFY(doc.contains(QStringLiteral(" Month Number 4:") + Txt(words.results)
+                             + QStringLiteral("Apr - 2007 of Period 2\r\n"
+                                              " Period 2: Apr - 2007 to Apr - 2007\r\n")
+                             + Txt(L[0]) + QStringLiteral("0.00        \r\n") + Txt(L[1])
+                             + QStringLiteral("N/A             \r\n") + Txt(L[2])
+                             + QStringLiteral("$0.00           \r\n")));
+        QVERIFY(doc.contains(QStringLiteral(" Month Number 5:") + Txt(words.results)
+                             + QStringLiteral("May - 2007\r\n Period 2: Apr - 2007 to Jun - 2007\r\n")));
+
+        // The grid: whole units in the interest column, a bare zero cost outside the periods.
+        ZoS_CombFunctions::BuildAdvResultsSpdPast(w, true, true, w->CurrentIndexSub, t);
+        Platform::Grid *grid = frmAdvResultsSpd()->fgdAdvResultsSpd;
+        QCOMPARE(grid->Rows(), 7);
+        QCOMPARE(grid->Cols(), 8);
+        QCOMPARE(grid->TextMatrix(0, 3), Txt(words.gridPerDay));
+        CompareGridRows({1, 3, 4, 6}, {
+            {"1 ", "1 ", "Jan - 2007 ", "20.00        ", "$610.94      ", "$612        ", "$611           ",
+             "$612          "},
+            {"3 ", "N/A ", "Mar - 2007 ", "0            ", "$0 ", "$2          ", "$1,224         ",
+             "$1,230        "},
+            {"4 ", "2 ", "Apr - 2007 ", "0            ", "$0 ", "$4          ", "$1,224         ",
+             "$1,234        "},
+            {"6 ", "3 ", "Jun - 2007 ", "10.00        ", "$304.20      ", "$307        ", "$1,529         ",
+             "$1,545        "},
+        });
+        if (QTest::currentTestFailed())
+            return;
+        DestroyAdvResultsWindows();
+    }
+
+    // The laziness and tobacco windows total the first MIP months of a
+    // period with interest: $10 a day rising 5%, saved at 5% - 3%, costs
+    // 305.47, 306.74 and 308.02; with interest 305.98, 613.74, 923.30.
+    void totalOfFirstMonths_data()
+    {
+        QTest::addColumn<int>("sin");
+        QTest::addColumn<bool>("future");
+        QTest::addColumn<double>("months");
+        QTest::addColumn<double>("total");
+        QTest::newRow("laziness, future, 3 months") << 7 << true << 3.0 << 923.2965823864;
+        QTest::newRow("tobacco, past, 2.5 months (to 2)") << 9 << false << 2.5 << 613.7403151944;
+        QTest::newRow("laziness, past, 0.4 months (none)") << 7 << false << 0.4 << 0.0;
+    }
+
+    void totalOfFirstMonths()
+    {
+        QFETCH(int, sin);
+        QFETCH(bool, future);
+        QFETCH(double, months);
+        QFETCH(double, total);
+        SinWindow *window = SinWindowFor(sin);
+        ReportFixture::SetPeriod(window, future, 2, {"Jan - 2020", "Mar - 2020", "5%", "3%", "5%", 10, true, "", "", true},
+                                 true);
+        double result = 0;
+        if (auto *sloth = qobject_cast<SlothingWindow *>(window))
+            result = future ? sloth->TotalUlvethraInCurrentPeriodFuture(months, 3, 2)
+                            : sloth->TotalCostInCurrentPeriodPast(months, 3, 2);
+        else if (auto *tobacco = qobject_cast<TobaccoingWindow *>(window))
+            result = future ? tobacco->TotalKestravinInCurrentPeriodFuture(months, 3, 2)
+                            : tobacco->TotalCostInCurrentPeriodPast(months, 3, 2);
+        QVERIFY(qAbs(result - total) < 1e-6);
+    }
+
+    // ------------------------------------------------------------ button row
+
+    // The shopping window's balloon help switches its own tips only.
+    void balloonHelpOfOneWindow()
+    {
+        QVERIFY(Open(9));
+        SinWindow *tobacco = w;
+        SwitchTo(tobacco, 11);
+        w = dynamic_cast<DailyCostSinWindow *>(SinWindowFor(11));
+        QVERIFY(w->isVisible());
+        Click(w->optToolTipDisable);
+        QVERIFY(w->frmDailyPast->toolTip().isEmpty());
+        QVERIFY(!tobacco->frmDailyPast->toolTip().isEmpty());
+        QVERIFY(tobacco->optToolTipEnable->Value());
+        Click(w->optToolTipEnable);
+        QVERIFY(!w->frmDailyPast->toolTip().isEmpty());
+    }
+
+    // The internet window's hidden credit button: uncovered by its TOTAL
+    // panel, asking first; Restore Program brings the window back.
+    void internetCreditButtons()
+    {
+        Platform::SetMsgBoxOkCancelHook(AnswerBox);
+        ZoS_Developer::SetTestDelay(0);
+        QVERIFY(Open(10));
+        QVERIFY(!SinWindowFor(11)->cmdRevealDeveloper && !SinWindowFor(11)->cmdRestoreProgram);
+        QVERIFY(!Platform::Visible(w->cmdRevealDeveloper) && !Platform::Visible(w->cmdRestoreProgram));
+        QCOMPARE(Platform::Left(w->cmdRestoreProgram), Platform::Left(w->cmdExit));
+        QCOMPARE(Platform::Height(w->cmdRestoreProgram), Platform::Height(w->cmdExit) - 300);
+
+        ClickTab(2);
+        QTest::mouseDClick(w->SSPanel_BackColor[2], Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(Platform::Visible(w->cmdRevealDeveloper));
+        QVERIFY(w->SSPanel_BackColor[2]->rect().contains(w->cmdRevealDeveloper->geometry()));
+        QCOMPARE(Platform::Width(w->cmdRevealDeveloper), 60);
+
+        g_answerOk = false;
+        QTest::mouseClick(w->cmdRevealDeveloper, Qt::LeftButton);
+        QCOMPARE(g_questions.size(), 1);
+        QVERIFY(g_questions[0].startsWith(QStringLiteral("Program Writer/Developer Identification|Clicking OK")));
+        QVERIFY(!ZoS_Developer::CreditsRunning(w) && Platform::Visible(w->SSTab_PastFutureSwitch));
+
+        g_answerOk = true;
+        QTest::mouseClick(w->cmdRevealDeveloper, Qt::LeftButton);
+        QTRY_VERIFY(!ZoS_Developer::CreditsRunning(w));
+        QVERIFY(Platform::Visible(w->cmdRestoreProgram) && !Platform::Visible(w->SSTab_PastFutureSwitch));
+        QVERIFY(ZoS_Developer::CreditText(w).contains(QStringLiteral("Thanks For Using Our Programs")));
+        QTest::mouseClick(w->cmdRestoreProgram, Qt::LeftButton);
+        QTRY_VERIFY(!ZoS_Developer::CreditsRunning(w));
+        QVERIFY(Platform::Visible(w->SSTab_PastFutureSwitch) && Platform::Enabled(w->cmdExit));
+        QVERIFY(!Platform::Visible(w->cmdRevealDeveloper) && !Platform::Visible(w->cmdRestoreProgram));
+        ZoS_Developer::SetTestDelay(-1);
     }
 };
 
