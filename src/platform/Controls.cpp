@@ -153,11 +153,17 @@ Q_COREAPP_STARTUP_FUNCTION(PrepareApplication)
 
 ComboBox::ComboBox(QWidget *parent, bool editable) : QComboBox(parent)
 {
-    setEditable(editable);
+    if (editable) {
+        // The box becomes editable by taking its line edit; unlike
+        // setEditable() this leaves the drop-down list to be built when it is
+        // first opened, as for every other box.
+        auto *edit = new QLineEdit(this);
+        edit->setPalette(palette());
+        setLineEdit(edit);
+        setCompleter(nullptr);
+    }
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(20);
-    if (editable)
-        setCompleter(nullptr);
 }
 
 QString ComboBox::Text() const { return isEditable() ? currentText() : currentText(); }

@@ -4,6 +4,8 @@
 #include "platform/NumberParse.h"
 
 #include <QComboBox>
+#include <QSet>
+#include <QStringList>
 
 #include <charconv>
 #include <cstring>
@@ -103,10 +105,18 @@ void FillDateCombo(bool ClearFirst, QComboBox *Combo, const QString &StartLabel,
         if (StopLabel != StartLabel)
             Combo->insertItem(1, StopLabel);
     } else {
-        int position = 0;
+        // The new labels go in after the first in one insertion; a label the
+        // list already holds (or has just been given) is not listed twice.
+        QSet<QString> listed;
+        listed.reserve(Combo->count() + span / StepMonths + 2);
+        for (int i = 0; i < Combo->count(); ++i)
+            listed.insert(Combo->itemText(i));
+        QStringList added;
         auto insertUnlessListed = [&](const QString &label) {
-            if (FindEntry(Combo, label) < 0)
-                Combo->insertItem(++position, label);
+            if (!listed.contains(label)) {
+                listed.insert(label);
+                added << label;
+            }
         };
         qint16 month = startMonth;
         qint16 year = startYear;
@@ -119,6 +129,7 @@ void FillDateCombo(bool ClearFirst, QComboBox *Combo, const QString &StartLabel,
             insertUnlessListed(MakeMonthLabel(month, year));
         }
         insertUnlessListed(StopLabel);
+        Combo->insertItems(1, added);
     }
 
     const int found = FindEntry(Combo, remembered);
