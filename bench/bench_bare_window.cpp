@@ -5,30 +5,11 @@
 // prints its peak resident size before it ends.
 #include <QApplication>
 #include <QComboBox>
-#include <QEvent>
 #include <QFile>
 #include <QTabWidget>
-#include <QTimer>
 #include <cstdio>
 
-namespace {
-
-class QuitWhenPainted : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *e) override
-    {
-        if (e->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        }
-        return false;
-    }
-};
-
-} // namespace
+#include "platform/QuitWhenPainted.h"
 
 int main(int argc, char **argv)
 {
@@ -49,7 +30,7 @@ int main(int argc, char **argv)
         }
         window.addTab(page, QStringLiteral("Tab %1").arg(t + 1));
     }
-    window.installEventFilter(new QuitWhenPainted(&app));
+    Platform::QuitWhenFirstPainted(&window);
     window.show();
     const int result = QApplication::exec();
 

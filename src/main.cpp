@@ -1,32 +1,10 @@
 // The Vexmoor Financial Calculator: the smoking window is the first window;
 // the program ends when its windows are closed or Exit is pressed.
 #include <QApplication>
-#include <QEvent>
-#include <QTimer>
 
+#include "platform/QuitWhenPainted.h"
 #include "shell/SinWindows.h"
 #include "sins/smoking/SmokingWindow.h"
-
-namespace {
-
-// For timing start-up (scripts/bench.sh): with VEXMOOR_QUIT_WHEN_SHOWN set
-// the program ends as soon as its first window has been painted.
-class QuitWhenPainted : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *e) override
-    {
-        if (e->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        }
-        return false;
-    }
-};
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -35,7 +13,7 @@ int main(int argc, char *argv[])
 
     SmokingWindow *window = frmZoS1();
     if (qEnvironmentVariableIsSet("VEXMOOR_QUIT_WHEN_SHOWN"))
-        window->installEventFilter(new QuitWhenPainted(&app));
+        Platform::QuitWhenFirstPainted(window);
     window->Load();
     window->show();
 

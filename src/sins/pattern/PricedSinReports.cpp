@@ -329,7 +329,7 @@ QString PricedSinWindow::ParametersForMonthInPeriodSpdBetweenPeriodsFuture(
     double CurCumSinCostWithInterest, const QString &StartDateFut, const QString &StopDateFut)
 {
     StretchMonthLines(true, Output::Grid, IsPeriod, PeriodFuture, false, CurIndex,
-                             {CurCumSinCost, CurCumSinCostWithInterest}, StartDateFut, StopDateFut);
+                      {CurCumSinCost, CurCumSinCostWithInterest}, StartDateFut, StopDateFut);
     return QString();
 }
 
@@ -338,6 +338,6 @@ QString PricedSinWindow::ParametersForMonthInPeriodSpdBetweenPeriodsPast(
     double CurCumSinCostWithInterest, const QString &StartDatePast, const QString &StopDatePast)
 {
     StretchMonthLines(false, Output::Grid, IsPeriod, PeriodPast, false, CurIndex,
-                             {CurCumSinCost, CurCumSinCostWithInterest}, StartDatePast, StopDatePast);
+                      {CurCumSinCost, CurCumSinCostWithInterest}, StartDatePast, StopDatePast);
     return QString();
 }
