@@ -5,6 +5,7 @@
 #include "engine/SinRegistry.h"
 #include "engine/SinWindow.h"
 #include "engine/ZoS_CombFunctions.h"
+#include "platform/Ground.h"
 #include "platform/NumberParse.h"
 #include "shared/Money.h"
 #include "shared/SharedState.h"
@@ -86,13 +87,14 @@ CombResWindow::CombResWindow()
         SetGeometry(chk, 60, kRowTop[i], 2600, 300);
         SetFontOf(chk, chk->font().pointSizeF(), true);
         // Coffee keeps the default text colour; jail time shows in the
-        // workspace grey.
+        // workspace grey. A light colour gets a dark band to be read on.
         if (i != 3) {
             QPalette p = chk->palette();
             const QColor colour = i == 5 ? QColor(171, 171, 171) : SinRecordOf(i).Combined.Colour;
             p.setColor(QPalette::WindowText, colour);
             p.setColor(QPalette::ButtonText, colour);
             chk->setPalette(p);
+            GiveReadableGround(chk, colour);
         }
         chk->setChecked(true);
         connect(chk, &QCheckBox::clicked, this, [this, i] { chkWhichSins_Click(i); });
@@ -107,9 +109,11 @@ CombResWindow::CombResWindow()
             box->setObjectName(QStringLiteral("%1(%2)").arg(QString::fromLatin1(kColumnName[c])).arg(i));
             SetGeometry(box, 90, kRowTop[i], 1900, 350);
             SetFontOf(box, 9.75, false);
+            // The figures sit in grey boxes; a light colour's boxes are dark.
             QPalette p = box->palette();
-            p.setColor(QPalette::Base, QColor(224, 224, 224));
-            p.setColor(QPalette::Text, SinRecordOf(i).Combined.Colour);
+            const QColor colour = SinRecordOf(i).Combined.Colour;
+            p.setColor(QPalette::Base, GroundFor(colour, QColor(224, 224, 224)));
+            p.setColor(QPalette::Text, colour);
             box->setPalette(p);
             (*columns[c])[i] = box;
         }

@@ -1,0 +1,52 @@
+#include "platform/Ground.h"
+
+#include <QPalette>
+#include <QWidget>
+#include <cmath>
+
+namespace Platform {
+
+namespace {
+
+double Channel(int value)
+{
+    const double c = value / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double Luminance(const QColor &c)
+{
+    const QColor rgb = c.toRgb();
+    return 0.2126 * Channel(rgb.red()) + 0.7152 * Channel(rgb.green()) + 0.0722 * Channel(rgb.blue());
+}
+
+} // namespace
+
+double ContrastRatio(const QColor &a, const QColor &b)
+{
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor DarkGround() { return QColor(38, 38, 38); }
+
+QColor GroundFor(const QColor &text, const QColor &usual)
+{
+    return ContrastRatio(text, usual) >= LeastTextContrast ? usual : DarkGround();
+}
+
+void GiveReadableGround(QWidget *control, const QColor &text)
+{
+    // Behind the control lies its window's ground; the control fills its own
+    // rectangle in its background role (Button, for options and check boxes).
+    QPalette p = control->palette();
+    const QColor ground = GroundFor(text, p.color(QPalette::Window));
+    if (ground == p.color(QPalette::Window))
+        return;
+    p.setColor(control->backgroundRole(), ground);
+    control->setPalette(p);
+    control->setAutoFillBackground(true);
+}
+
+} // namespace Platform
