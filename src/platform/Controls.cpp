@@ -8,6 +8,8 @@
 #include <QVariant>
 #include <cmath>
 
+#include "platform/Ground.h"
+
 namespace Platform {
 
 namespace {
@@ -273,6 +275,8 @@ void OptionButton::SetForeColor(int value)
     p.setColor(QPalette::ButtonText, ColorFromValue(value));
     p.setColor(QPalette::Text, ColorFromValue(value));
     setPalette(p);
+    // A colour too light for the window's grey is written on a dark band.
+    GiveReadableGround(this, ColorFromValue(value));
 }
 
 // ------------------------------------------------------------------ Ribbon

@@ -84,6 +84,8 @@ public:
     // is allowed (an option group may end with none selected).
     void SetValue(bool on);
     int ForeColor() const { return m_foreColor; }
+    // The caption's colour; a colour too light for the window's grey gets a
+    // dark band behind the option.
     void SetForeColor(int value);
 signals:
     void Click();

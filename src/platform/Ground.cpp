@@ -40,13 +40,15 @@ void GiveReadableGround(QWidget *control, const QColor &text)
 {
     // Behind the control lies its window's ground; the control fills its own
     // rectangle in its background role (Button, for options and check boxes).
-    QPalette p = control->palette();
-    const QColor ground = GroundFor(text, p.color(QPalette::Window));
-    if (ground == p.color(QPalette::Window))
+    const QColor usual = control->palette().color(QPalette::Window);
+    const QColor ground = GroundFor(text, usual);
+    const bool band = ground != usual;
+    if (!band && !control->autoFillBackground())
         return;
-    p.setColor(control->backgroundRole(), ground);
+    QPalette p = control->palette();
+    p.setColor(control->backgroundRole(), band ? ground : usual);
     control->setPalette(p);
-    control->setAutoFillBackground(true);
+    control->setAutoFillBackground(band);
 }
 
 } // namespace Platform

@@ -24,7 +24,8 @@ QColor GroundFor(const QColor &text, const QColor &usual);
 
 // Gives a label-like control (option, check box) the ground its text colour
 // needs: the control paints its own dark band where the usual ground, the
-// window's, does not give the text enough contrast.
+// window's, does not give the text enough contrast, and no band again once
+// its text takes a colour that reads on the window's ground.
 void GiveReadableGround(QWidget *control, const QColor &text);
 
 } // namespace Platform

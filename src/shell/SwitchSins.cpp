@@ -4,7 +4,6 @@
 #include <QPointer>
 
 #include "engine/SinWindow.h"
-#include "platform/Ground.h"
 #include "results/ResultsServices.h"
 #include "shared/SharedState.h"
 #include "shell/SinWindows.h"
@@ -58,9 +57,6 @@ SwitchSinsWindow::SwitchSinsWindow()
         SetGeometry(opt, 120, 300 + 321 * k, 2700, 300);
         BoldPoints(opt, 9.75);
         opt->SetForeColor(row.Colour.red() + 256 * row.Colour.green() + 65536 * row.Colour.blue());
-        // Water, gambling, drug use, laziness and soliciting are written in
-        // light colours: their options get a dark band to be read on.
-        GiveReadableGround(opt, row.Colour);
         connect(opt, &OptionButton::Click, this, &SwitchSinsWindow::OptSwitchSins_Click);
         OptSwitchSins[k] = opt;
     }

@@ -1,12 +1,14 @@
 // The controls of our layer: own Enabled/Visible flags, option buttons whose
 // Click runs from code too, ribbons set silently, combo focus, tab clicks,
-// twips geometry, drop-down lists built when opened, the document box that fills its widget when shown.
+// twips geometry, drop-down lists built when opened, the document box that fills its widget when shown,
+// option captions on a ground they can be read on.
 #include <QAbstractItemView>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QtTest>
 
 #include "platform/Controls.h"
+#include "platform/Ground.h"
 #include "platform/RichTextBox.h"
 
 using namespace Platform;
@@ -57,6 +59,36 @@ private slots:
         a.SetValue(false);
         QVERIFY(!a.Value() && !b.Value());
         QCOMPARE(clickA.count(), 2);
+    }
+
+    // A caption colour too light for the window's grey (the green of a set
+    // period, a sin's white or yellow) is written on a dark band; a colour
+    // that reads on the grey (the red of an unset period) takes the band away.
+    void optionGroundFollowsItsColour_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("then");
+        QTest::addColumn<bool>("band");
+        QTest::newRow("red") << 255 << 255 << false;
+        QTest::newRow("green") << 49152 << 49152 << true;
+        QTest::newRow("green, then red") << 49152 << 255 << false;
+        QTest::newRow("red, then white") << 255 << 0xffffff << true;
+        QTest::newRow("navy") << 0x800000 << 0x800000 << false;
+    }
+    void optionGroundFollowsItsColour()
+    {
+        QFETCH(int, first);
+        QFETCH(int, then);
+        QFETCH(bool, band);
+        QWidget window;
+        OptionButton option(QStringLiteral("Past Period 1"), &window);
+        option.SetForeColor(first);
+        option.SetForeColor(then);
+        QCOMPARE(option.autoFillBackground(), band);
+        const QColor ground = band ? option.palette().color(option.backgroundRole())
+                                   : window.palette().color(QPalette::Window);
+        QVERIFY(ContrastRatio(ColorFromValue(then), ground) >= LeastTextContrast);
+        QCOMPARE(option.palette().color(QPalette::WindowText), ColorFromValue(then));
     }
 
     void ribbonsSilentFromCode()

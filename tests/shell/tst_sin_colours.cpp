@@ -2,8 +2,8 @@
 // combined-results window each text written in a sin's colour keeps at least
 // 3:1 contrast against the ground painted right behind it, in every state the
 // combined results can be in (with and without data, each no-data text, a row
-// ticked off, euro amounts). Colour and ground are read off a picture of the
-// window, as the user sees it.
+// ticked off, euro amounts); so does every text of a sin window. Colour and
+// ground are read off a picture of the window, as the user sees it.
 #include <QCheckBox>
 #include <QHash>
 #include <QtTest>
@@ -207,6 +207,51 @@ private slots:
         QVERIFY(!c->chkWhichSins[sin]->isChecked());
         CheckCombinedRow(unreadable, QStringLiteral("ticked off"), sin);
         QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(u'\n')));
+    }
+
+    // Every text the user can act on in a sin window, on its three tabs with
+    // periods set: the green captions of set periods included. (Disabled
+    // texts keep the desktop's greyed-out look.)
+    void sinWindowTexts_data()
+    {
+        QTest::addColumn<int>("sin");
+        for (int sin = 0; sin < ZoS_General::SinCount; ++sin)
+            QTest::addRow("%s", qPrintable(ZoS_General::SinNames().at(sin))) << sin;
+    }
+    void sinWindowTexts()
+    {
+        QFETCH(int, sin);
+        if (sin != 0)
+            OpenSin(smoking, sin);
+        SetPastAndFuturePeriods();
+        QStringList unreadable;
+        for (int tab = 0; tab < 3; ++tab) {
+            ClickTab(tab);
+            for (QWidget *w : window->findChildren<QWidget *>()) {
+                if (!w->isVisible() || !w->isEnabled())
+                    continue;
+                QString text;
+                QColor colour;
+                if (auto *l = qobject_cast<QLabel *>(w)) {
+                    text = l->text();
+                    colour = l->palette().color(QPalette::WindowText);
+                } else if (auto *b = qobject_cast<QAbstractButton *>(w)) {
+                    // Options and check boxes write in the window's text
+                    // colour, push buttons in the button's.
+                    text = b->text();
+                    const bool label = qobject_cast<QRadioButton *>(b) || qobject_cast<QCheckBox *>(b);
+                    colour = b->palette().color(label ? QPalette::WindowText : QPalette::ButtonText);
+                } else if (auto *e = qobject_cast<QLineEdit *>(w)) {
+                    text = e->text();
+                    colour = e->palette().color(QPalette::Text);
+                } else
+                    continue;
+                if (!text.isEmpty())
+                    CheckText(unreadable, QStringLiteral("tab %1").arg(tab), w, text, colour);
+            }
+        }
+        QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(u'\n')));
+        QVERIFY(window->optTimePeriodPast[1]->text().contains(QStringLiteral("SET")));
     }
 
     // In euro the figures keep their colours and grounds.
