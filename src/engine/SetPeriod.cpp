@@ -2,6 +2,7 @@
 // and switching set periods on and off.
 #include "engine/ZoS_CombFunctions.h"
 
+#include <QStringList>
 #include <exception>
 
 #include "engine/CostCore.h"
@@ -162,6 +163,30 @@ bool PeriodDatesInOrder(SinWindow *Form_ZoS, bool future)
 {
     PeriodTab &tab = Form_ZoS->TabOf(future);
     return DatesInOrder(tab.comStart->Text(), tab.comStop->Text());
+}
+
+QString ClearLaterPeriodsPrompt(SinWindow *Form_ZoS, bool future, qint16 Period, qint16 SinTab)
+{
+    QStringList later;
+    for (int j = Period + 1; j <= 4; ++j)
+        if (PeriodSet[j][SinTab])
+            later << QString::number(j);
+    if (later.isEmpty())
+        return QString();
+    const QString word = Form_ZoS->TabOf(future).TabWord();
+    const QString period = QStringLiteral("%1 Period %2").arg(word).arg(Period);
+    const bool one = later.size() == 1;
+    const QString last = later.takeLast();
+    const QString cleared = one ? QStringLiteral("%1 Period %2").arg(word, last)
+                                : QStringLiteral("%1 Periods %2 and %3").arg(word, later.join(QStringLiteral(", ")), last);
+    // One sentence a line, each well under the box's line width, so that no
+    // period's name is broken over two lines.
+    return QStringLiteral("Setting %1 again clears %2, which %3 set.\r\n"
+                          "%4 dates, inputs and results are lost, since %5 dates may no longer follow on.\r\n"
+                          "Press OK to set %1 and clear %6, or Cancel to keep every period as it is.")
+        .arg(period, cleared, one ? QStringLiteral("is") : QStringLiteral("are"),
+             one ? QStringLiteral("Its") : QStringLiteral("Their"), one ? QStringLiteral("its") : QStringLiteral("their"),
+             one ? QStringLiteral("it") : QStringLiteral("them"));
 }
 
 void SetPeriodFuture(SinWindow *Form_ZoS, qint16 Period, qint16 SinTab)

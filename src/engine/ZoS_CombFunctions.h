@@ -46,6 +46,10 @@ void RestorePeriodParametersPast(SinWindow *Form_ZoS, qint16 Period, qint16 SinT
 // the stop not before the start); otherwise tells the user why and returns
 // False. The Set handler asks this before it stores anything.
 bool PeriodDatesInOrder(SinWindow *Form_ZoS, bool future);
+// Setting period Period of a tab again clears the set periods after it. The
+// question the user is asked first, naming those periods as their captions do
+// ("Past Period 2"); empty when no later period is set.
+QString ClearLaterPeriodsPrompt(SinWindow *Form_ZoS, bool future, qint16 Period, qint16 SinTab);
 void SetPeriodFuture(SinWindow *Form_ZoS, qint16 Period, qint16 SinTab);
 void SetPeriodPast(SinWindow *Form_ZoS, qint16 Period, qint16 SinTab);
 void ApplyPeriodEnabledStatesFuture(SinWindow *Form_ZoS, qint16 SinTab);

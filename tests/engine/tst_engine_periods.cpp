@@ -66,6 +66,8 @@ private slots:
     void limitMonthKeepsNextPeriodClosed_data();
     void limitMonthKeepsNextPeriodClosed();
     void stopBeforeStartIsRefused();
+    void clearLaterPeriodsPrompt_data();
+    void clearLaterPeriodsPrompt();
     void switchedOffPeriodOneStaysOffAfterSet();
     void switchedOffLaterPeriodComesBackOnAtSet();
     void euroMode();
@@ -448,6 +450,50 @@ void TestEnginePeriods::stopBeforeStartIsRefused()
 
     FillDateCombo(true, t.comStop, QStringLiteral("Jun - 2005"), QStringLiteral("Jun - 2005"), 1);
     QVERIFY(PeriodDatesInOrder(&w, false));
+}
+
+void TestEnginePeriods::clearLaterPeriodsPrompt_data()
+{
+    QTest::addColumn<bool>("future");
+    QTest::addColumn<int>("setUpTo");   // periods 1..setUpTo set, one year each
+    QTest::addColumn<int>("period");    // the period set again
+    QTest::addColumn<QString>("prompt");
+    const QString end = QStringLiteral("Press OK to set %1 and clear %2, or Cancel to keep every period as it is.");
+    QTest::newRow("last set period") << false << 2 << 2 << QString();
+    QTest::newRow("every period set, the fourth") << true << 4 << 4 << QString();
+    QTest::newRow("one later") << false << 2 << 1
+        << "Setting Past Period 1 again clears Past Period 2, which is set.\r\n"
+           "Its dates, inputs and results are lost, since its dates may no longer follow on.\r\n"
+           + end.arg(QStringLiteral("Past Period 1"), QStringLiteral("it"));
+    QTest::newRow("two later") << true << 3 << 1
+        << "Setting Future Period 1 again clears Future Periods 2 and 3, which are set.\r\n"
+           "Their dates, inputs and results are lost, since their dates may no longer follow on.\r\n"
+           + end.arg(QStringLiteral("Future Period 1"), QStringLiteral("them"));
+    QTest::newRow("three later") << false << 4 << 1
+        << "Setting Past Period 1 again clears Past Periods 2, 3 and 4, which are set.\r\n"
+           "Their dates, inputs and results are lost, since their dates may no longer follow on.\r\n"
+           + end.arg(QStringLiteral("Past Period 1"), QStringLiteral("them"));
+    QTest::newRow("the last of four") << true << 4 << 3
+        << "Setting Future Period 3 again clears Future Period 4, which is set.\r\n"
+           "Its dates, inputs and results are lost, since its dates may no longer follow on.\r\n"
+           + end.arg(QStringLiteral("Future Period 3"), QStringLiteral("it"));
+}
+
+void TestEnginePeriods::clearLaterPeriodsPrompt()
+{
+    QFETCH(bool, future);
+    QFETCH(int, setUpTo);
+    QFETCH(int, period);
+    QFETCH(QString, prompt);
+    FakeSinWindow w;
+    w.LoadTab(future);
+    const int first = future ? 2010 : 2001;
+    for (int k = 1; k <= setUpTo; ++k)
+        w.StoreAndSet(future, k, QStringLiteral("Jan - %1").arg(first + k), QStringLiteral("Dec - %1").arg(first + k));
+    QCOMPARE(ClearLaterPeriodsPrompt(&w, future, qint16(period), w.Tab(future)), prompt);
+    // No line of the box is wrapped, so no period's name is broken.
+    for (const QString &line : prompt.split(QStringLiteral("\r\n")))
+        QVERIFY2(line.size() < 100, qPrintable(line));
 }
 
 void TestEnginePeriods::switchedOffPeriodOneStaysOffAfterSet()

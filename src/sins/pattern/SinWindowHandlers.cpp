@@ -150,6 +150,11 @@ void SinWindow::OnSetClicked(bool future)
         if (!Engine::PeriodDatesInOrder(this, future))
             return;
         const qint16 k = *t.CurrentPeriod;
+        // Setting a period clears the set periods after it, whose dates may no
+        // longer follow on: the user agrees first, or nothing changes.
+        const QString clears = Engine::ClearLaterPeriodsPrompt(this, future, k, t.SinTab);
+        if (!clears.isEmpty() && !MsgBoxOkCancel(clears, QString(), this))
+            return;
         SetSinParameters(future, k);
         // Setting a period ends by bringing flags, boxes, total and chain in
         // line with the ribbons; the report buttons follow them too.
