@@ -4,9 +4,12 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QTabBar>
 #include <QVariant>
 #include <cmath>
+#include <vector>
 
 #include "platform/Ground.h"
 
@@ -338,30 +341,103 @@ QString QuotedInput(const QString &typed)
 
 namespace {
 
-// The prompt as the box shows it: lines of at most 100 characters (broken at
-// a blank where there is one), at most 30 of them.
+// For each character of a line, whether it belongs to the same unbreakable
+// stretch as the one before it: a line may neither break at a blank nor be
+// cut before such a character. The stretches are month labels, quoted texts
+// and money amounts (and the halves of a surrogate pair).
+std::vector<bool> JoinedToPrevious(const QString &line)
+{
+    static const QRegularExpression units(QStringLiteral(
+        "\"[^\"]*\""                                                         // a quoted text
+        "|\\b(?:Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) - -?[0-9]+"   // a month label
+        "|-?[$\\x{20AC}]-?[0-9][0-9,]*(?:\\.[0-9]+)?"));                       // a money amount
+    std::vector<bool> joined(size_t(line.size()) + 1, false);
+    for (auto it = units.globalMatch(line); it.hasNext();) {
+        const QRegularExpressionMatch unit = it.next();
+        for (qsizetype i = unit.capturedStart() + 1; i < unit.capturedEnd(); ++i)
+            joined[size_t(i)] = true;
+    }
+    for (qsizetype i = 1; i < line.size(); ++i)
+        if (line.at(i).isLowSurrogate())
+            joined[size_t(i)] = true;
+    return joined;
+}
+
+// Where the part of `line` from `from` on is broken so that it keeps at most
+// `length` characters: the last blank outside the stretches; without one, the
+// last place that cuts no stretch; when a stretch fills the whole length, its
+// last blank, or else the full length.
+qsizetype BreakAt(const QString &line, const std::vector<bool> &joined, qsizetype from, qsizetype length)
+{
+    const qsizetype last = from + length;
+    for (qsizetype i = last; i > from; --i)
+        if (line.at(i) == u' ' && !joined[size_t(i)])
+            return i;
+    for (qsizetype i = last; i > from; --i)
+        if (!joined[size_t(i)])
+            return i;
+    for (qsizetype i = last; i > from; --i)
+        if (line.at(i) == u' ')
+            return i;
+    return last;
+}
+
+} // namespace
+
 QString FittedPrompt(const QString &prompt)
 {
-    constexpr int MaxLine = 100;
-    constexpr int MaxLines = 30;
+    constexpr qsizetype MaxLine = 100;
+    constexpr qsizetype MaxLines = 30;
     QString text = prompt;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QStringList lines;
-    for (QString line : text.split(u'\n')) {
-        while (line.size() > MaxLine) {
-            int cut = line.lastIndexOf(u' ', MaxLine);
-            if (cut <= 0)
-                cut = MaxLine;
-            lines << line.left(cut);
-            line = line.mid(cut).trimmed();
+    for (const QString &line : text.split(u'\n')) {
+        if (line.size() <= MaxLine) {
+            lines << line;
+            continue;
         }
-        lines << line;
+        const std::vector<bool> joined = JoinedToPrevious(line);
+        qsizetype from = 0;
+        while (line.size() - from > MaxLine) {
+            const qsizetype cut = BreakAt(line, joined, from, MaxLine);
+            lines << line.mid(from, cut - from);
+            from = cut;
+            while (from < line.size() && line.at(from).isSpace())
+                ++from;
+        }
+        lines << line.mid(from);
     }
     if (lines.size() > MaxLines) {
         lines = lines.mid(0, MaxLines);
         lines.last() += QChar(0x2026);
     }
     return lines.join(u'\n');
+}
+
+namespace {
+
+// A message box wraps its text again to stay narrow, at about 90 characters
+// and at any blank, which would undo the lines of FittedPrompt: the label that
+// shows the text is made as wide as its longest line. Qt lets a box be as wide
+// as a screen up to 1024 pixels, else 480 pixels narrower than the screen and
+// at most 1000; when the longest line and the box's margins need more, the box
+// wraps the text as it does by itself.
+void ShowLinesAsFitted(QMessageBox &box)
+{
+    box.setTextFormat(Qt::PlainText);
+    const int screen = box.screen()->availableGeometry().width();
+    const int widestBox = screen <= 1024 ? screen : std::min(screen - 480, 1000);
+    constexpr int Margins = 100;
+    for (QLabel *label : box.findChildren<QLabel *>()) {
+        if (label->text() != box.text())
+            continue;
+        const bool wrap = label->wordWrap();
+        label->setWordWrap(false);
+        const int longestLine = label->sizeHint().width();
+        label->setWordWrap(wrap);
+        if (longestLine + Margins <= widestBox)
+            label->setMinimumWidth(longestLine);
+    }
 }
 
 } // namespace
@@ -374,7 +450,7 @@ void MsgBox(const QString &prompt, const QString &title, QWidget *parent)
         return;
     }
     QMessageBox box(QMessageBox::NoIcon, caption, FittedPrompt(prompt), QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::PlainText);
+    ShowLinesAsFitted(box);
     box.exec();
 }
 
@@ -387,7 +463,7 @@ bool MsgBoxOkCancel(const QString &prompt, const QString &title, QWidget *parent
         return g_msgBoxOkCancelHook(prompt, caption);
     QMessageBox box(QMessageBox::NoIcon, caption, FittedPrompt(prompt), QMessageBox::Ok | QMessageBox::Cancel,
                     parent);
-    box.setTextFormat(Qt::PlainText);
+    ShowLinesAsFitted(box);
     box.setDefaultButton(QMessageBox::Ok);
     return box.exec() == QMessageBox::Ok;
 }

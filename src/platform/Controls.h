@@ -137,6 +137,13 @@ private:
 // characters, then "…".
 QString QuotedInput(const QString &typed);
 
+// The prompt as a message box shows it: lines of at most 100 characters, at
+// most 30 of them (the last then ends in "…"). A long line breaks at its last
+// blank within the 100 that lies outside a month label ("Jun - 2171"), a
+// quoted text ("\"Jan - 2030x\"") and a money amount ("$1,234", "-€5.00"), so
+// that each of them stays on one line; only one longer than a line is cut.
+QString FittedPrompt(const QString &prompt);
+
 // Message box with an OK button only; the application's title when none is given.
 // Every message box fits the screen: long lines are broken, a long prompt is cut.
 void MsgBox(const QString &prompt, const QString &title = QString(), QWidget *parent = nullptr);

@@ -1,7 +1,7 @@
 // The controls of our layer: own Enabled/Visible flags, option buttons whose
 // Click runs from code too, ribbons set silently, combo focus, tab clicks,
 // twips geometry, drop-down lists built when opened, the document box that fills its widget when shown,
-// option captions on a ground they can be read on.
+// option captions on a ground they can be read on, the lines of a message box.
 #include <QAbstractItemView>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -219,6 +219,39 @@ private slots:
         box.SetSelText(QStringLiteral("a\nb"));
         QCOMPARE(box.Text(), QStringLiteral("a\r\nb"));
         QCOMPARE(box.toPlainText(), QStringLiteral("a\nb"));
+    }
+
+    // A message box breaks a long line at its last blank within 100 characters,
+    // but never inside a month label, a quoted text or a money amount; only one
+    // longer than a line is cut. At most 30 lines are shown.
+    void promptLines_data()
+    {
+        QTest::addColumn<QString>("prompt");
+        QTest::addColumn<QStringList>("lines");
+        const QString word = QStringLiteral("word ");
+        QTest::newRow("plain words") << word.repeated(25).trimmed()
+                                     << QStringList{word.repeated(20).trimmed(), word.repeated(5).trimmed()};
+        QTest::newRow("month label") << word.repeated(18) + QStringLiteral("from Jun - 2171 on")
+                                     << QStringList{word.repeated(18) + QStringLiteral("from"),
+                                                    QStringLiteral("Jun - 2171 on")};
+        QTest::newRow("quoted value with blanks")
+            << word.repeated(17) + QStringLiteral("the name \"Jan - 2030 or so\" is no month")
+            << QStringList{word.repeated(17) + QStringLiteral("the name"),
+                           QStringLiteral("\"Jan - 2030 or so\" is no month")};
+        QTest::newRow("money amount at the break") << QString(96, u'x') + QStringLiteral("-$1,234")
+                                                   << QStringList{QString(96, u'x'), QStringLiteral("-$1,234")};
+        QTest::newRow("over-long unit") << u'"' + QStringLiteral("abcd ").repeated(30) + u'"'
+                                        << QStringList{u'"' + QStringLiteral("abcd ").repeated(19) + QStringLiteral("abcd"),
+                                                       QStringLiteral("abcd ").repeated(10) + u'"'};
+        QStringList thirty(30, QStringLiteral("A line"));
+        thirty.last() += QChar(0x2026);
+        QTest::newRow("30 lines at most") << QStringLiteral("A line\r\n").repeated(40) << thirty;
+    }
+    void promptLines()
+    {
+        QFETCH(QString, prompt);
+        QFETCH(QStringList, lines);
+        QCOMPARE(FittedPrompt(prompt).split(u'\n'), lines);
     }
 };
 

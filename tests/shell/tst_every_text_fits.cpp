@@ -2,7 +2,8 @@
 // size: each visible label, button, option, check box, frame title, tab,
 // text box and list shows its text inside its own contents rectangle, by its
 // own font's metrics (wrapped where the control wraps), and nothing around it
-// cuts it off; the grid shows every cell and every column title whole.
+// cuts it off; the grid shows every cell and every column title whole. No
+// caption of a sin window is smaller than its on/off ribbons' 7 points.
 #include <QComboBox>
 #include <QHeaderView>
 #include <QStyleOption>
@@ -218,6 +219,44 @@ QStringList Misfits(QWidget *window)
     return misfits;
 }
 
+// The smallest of a window's visible captions (labels, buttons, options, check
+// boxes, frame titles, tab texts): "6 points: OptCigPercentCostIncreasePast".
+struct SmallestCaption {
+    qreal points = 0;
+    QString where;
+};
+
+SmallestCaption SmallestCaptionOf(QWidget *window)
+{
+    SmallestCaption smallest;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (!w->isVisible())
+            continue;
+        const auto *l = qobject_cast<QLabel *>(w);
+        const auto *b = qobject_cast<QAbstractButton *>(w);
+        const auto *g = qobject_cast<QGroupBox *>(w);
+        const auto *bar = qobject_cast<QTabBar *>(w);
+        const bool caption = (l && !l->text().isEmpty()) || (b && !b->text().isEmpty()) ||
+                             (g && !g->title().isEmpty()) || (bar && bar->count() > 0);
+        if (!caption)
+            continue;
+        const QFont font = w->font();
+        const qreal points = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 72.0 / w->logicalDpiY();
+        if (smallest.where.isEmpty() || points < smallest.points)
+            smallest = {points, w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                                           : w->objectName()};
+    }
+    return smallest;
+}
+
+#define VERIFY_NO_CAPTION_BELOW(window, floor)                                                                        \
+    do {                                                                                                              \
+        const SmallestCaption smallest = SmallestCaptionOf(window);                                                   \
+        QVERIFY2(smallest.points >= (floor), qPrintable(QStringLiteral("%1 points: %2 in %3")                         \
+                                                            .arg(smallest.points)                                     \
+                                                            .arg(smallest.where, (window)->windowTitle())));          \
+    } while (false)
+
 #define VERIFY_ALL_FIT(window)                                                                                        \
     do {                                                                                                              \
         QVERIFY(QTest::qWaitForWindowExposed(window));                                                                \
@@ -269,7 +308,8 @@ private slots:
     }
 
     // The twelve sin windows on each of their three tabs, the smoking window
-    // also with its currency and advertising rows as at start-up.
+    // also with its currency and advertising rows as at start-up; none of
+    // their captions below 7 points.
     void sinWindowTabs_data()
     {
         QTest::addColumn<int>("sin");
@@ -282,16 +322,21 @@ private slots:
     {
         QFETCH(int, sin);
         QFETCH(int, tab);
-        if (sin == 0)
+        constexpr qreal SmallestPoints = 7;
+        if (sin == 0) {
             VERIFY_ALL_FIT(smoking);   // as the program starts
+            VERIFY_NO_CAPTION_BELOW(smoking, SmallestPoints);
+        }
         OpenSinWithPeriods(sin);
         ClickTab(tab);
         VERIFY_ALL_FIT(window);
+        VERIFY_NO_CAPTION_BELOW(window, SmallestPoints);
         // The priced sins' price inputs also as an initial and a final price.
         const QString S = tab == 0 ? QStringLiteral("Past") : QStringLiteral("Fut");
         if (auto *initialFinal = window->findChild<QAbstractButton *>("OptCigInitialFinalCostIncrease" + S)) {
             Click(initialFinal);
             VERIFY_ALL_FIT(window);
+            VERIFY_NO_CAPTION_BELOW(window, SmallestPoints);
         }
     }
 

@@ -1,6 +1,7 @@
 // Message boxes fit the screen: a long text typed into one of the TOTAL tab's
 // lists is quoted by its first 40 characters only, and any prompt, however
-// long, makes a box within a 1280 x 1024 screen.
+// long, makes a box within a 1280 x 1024 screen. Their lines break between
+// month labels and quoted texts, not inside them.
 #include <QMessageBox>
 #include <QtTest>
 
@@ -14,20 +15,47 @@ namespace {
 QStringList g_messages;
 void CaptureMessage(const QString &prompt, const QString &) { g_messages << prompt; }
 
-// The size of the box a prompt makes, shown as the program shows it.
-QSize BoxSize(const QString &prompt)
-{
+// The box that an action shows, as the user sees it: its size, its text, and
+// whether its label is too narrow for a line of it and so wraps it again.
+struct ShownBox {
     QSize size;
-    QTimer::singleShot(0, [&size] {
+    QString text;
+    bool wrapsAgain = false;
+};
+
+bool WrapsAgain(const QMessageBox *box)
+{
+    for (const QLabel *label : box->findChildren<QLabel *>()) {
+        if (label->text() != box->text())
+            continue;
+        const int room = label->contentsRect().width() - 2 * label->margin();
+        for (const QString &line : box->text().split(u'\n'))
+            if (label->fontMetrics().horizontalAdvance(line) > room)
+                return true;
+    }
+    return false;
+}
+
+template <typename Action>
+ShownBox Shown(Action action)
+{
+    ShownBox shown;
+    QTimer::singleShot(0, [&shown] {
         if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            size = box->frameGeometry().size().expandedTo(box->size());
+            shown = {box->frameGeometry().size().expandedTo(box->size()), box->text(), WrapsAgain(box)};
             box->accept();
         }
     });
     Platform::SetMsgBoxHook(nullptr);
-    Platform::MsgBox(prompt);
+    action();
     Platform::SetMsgBoxHook(CaptureMessage);
-    return size;
+    return shown;
+}
+
+// The size of the box a prompt makes, shown as the program shows it.
+QSize BoxSize(const QString &prompt)
+{
+    return Shown([&prompt] { Platform::MsgBox(prompt); }).size;
 }
 
 bool FitsTheScreen(const QSize &size)
@@ -74,6 +102,35 @@ private slots:
         QVERIFY2(prompt.contains(u'"' + typed.left(40) + QChar(0x2026) + u'"'), qPrintable(prompt));
         QVERIFY(!prompt.contains(typed.left(41)));
         QVERIFY(FitsTheScreen(BoxSize(prompt)));
+    }
+
+    // A future date typed with blanks and refused: the line that names the
+    // list's months is broken before the last of them, not inside it, and the
+    // box shows its lines as they are.
+    void refusedFutureDateKeepsMonthsWhole()
+    {
+        SmokingWindow *smoking = ShellFixture::StartProgram();
+        auto end = qScopeGuard([] { ShellFixture::EndProgram(); });
+        WindowUnderTest u;
+        u.OpenSin(smoking, 0);
+        u.Click(u.window->cmdSetPeriodParamsPast);
+        u.ClickTab(2);
+        Platform::ComboBox *combo = u.Combo(QStringLiteral("comCumulativeFutureDateTot"));
+        combo->setFocus(Qt::MouseFocusReason);
+        combo->lineEdit()->selectAll();
+        const QString typed = QStringLiteral("The June after next, in the year 2171 or so");
+        QTest::keyClicks(combo->lineEdit(), typed);
+        const QString first = combo->List(0);
+        const QString last = combo->List(combo->ListCount() - 1);
+
+        const ShownBox box = Shown([&u] { u.Click(u.window->cmdCumulativeFutureDateTot); });
+        const QStringList expected = {
+            QStringLiteral("The Future Date \"%1\" is not a month from %2 to").arg(Platform::QuotedInput(typed), first),
+            last + u'.',
+            QStringLiteral("Please choose a month from the list or type one such as %1.").arg(first),
+        };
+        QCOMPARE(box.text.split(u'\n'), expected);
+        QVERIFY(!box.wrapsAgain);
     }
 
     // Any prompt: an unbroken run of characters, many short lines.

@@ -136,4 +136,11 @@ void ArrangeSinFormOnResize(SinWindow *Form_ZoS)
     SetLeft(f->cmdFaq, Left(f->cmdHelp));
 }
 
+void SetSmallCaptionFont(QWidget *control)
+{
+    QFont font = control->font();
+    font.setPointSizeF(SmallCaptionPoints);
+    control->setFont(font);
+}
+
 } // namespace ZoS_General

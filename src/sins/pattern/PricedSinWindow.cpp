@@ -10,6 +10,7 @@
 #include "platform/NumberParse.h"
 #include "shared/Money.h"
 #include "shared/SharedState.h"
+#include "sins/pattern/Layout.h"
 
 using namespace Platform;
 using namespace ZoS_General;
@@ -153,11 +154,9 @@ void PricedSinWindow::BuildPricedInputs(bool future)
         in.OptCigInitialFinalCostIncrease = Named(new OptionButton(m_design.InitialFinalOptionCaption[future ? 1 : 0], cost),
                                                   QStringLiteral("OptCigInitialFinalCostIncrease") + S);
         Place(in.OptCigInitialFinalCostIncrease, 8, 38, 288, 20);
-        for (OptionButton *option : {in.OptCigPercentCostIncrease, in.OptCigInitialFinalCostIncrease}) {
-            QFont font = option->font();
-            font.setPointSizeF(font.pointSizeF() * 0.75);
-            option->setFont(font);
-        }
+        // Small, as the ribbons are, and still on one line each.
+        SetSmallCaptionFont(in.OptCigPercentCostIncrease);
+        SetSmallCaptionFont(in.OptCigInitialFinalCostIncrease);
         in.lblCost = Named(new QLabel(m_design.CostCaptionDesign, cost), m_design.CostLabelName + S);
         // On one line with the final price's caption opposite, just above its list.
         in.lblCost->setAlignment(Qt::AlignLeft | Qt::AlignBottom);

@@ -47,20 +47,6 @@ void BlueLabel(QLabel *l)
     l->setPalette(p);
 }
 
-void SmallButtonFont(QWidget *w)
-{
-    QFont f = w->font();
-    f.setPointSizeF(7);
-    w->setFont(f);
-}
-
-void SmallRibbonFont(QWidget *w)
-{
-    QFont f = w->font();
-    f.setPointSizeF(7);
-    w->setFont(f);
-}
-
 void BoldFont(QWidget *w, double points)
 {
     QFont f = w->font();
@@ -231,9 +217,9 @@ void SinWindow::BuildPeriodTab(PeriodTab &t, QFrame *panel)
         auto *off = Named(new Ribbon(QStringLiteral("Disabled"), frame),
                           QStringLiteral("rbnDisabledPeriod%1(%2)").arg(S).arg(k));
         Place(on, 3, 18, 52, 22);
-        SmallRibbonFont(on);
+        ZoS_General::SetSmallCaptionFont(on);
         Place(off, 55, 18, 52, 22);
-        SmallRibbonFont(off);
+        ZoS_General::SetSmallCaptionFont(off);
         on->SetPartner(off);
         off->SetPartner(on);
         on->SetValue(true);
@@ -343,8 +329,8 @@ void SinWindow::BuildSummaryFrame(PeriodTab &t, QFrame *panel, int left)
                                       QStringLiteral("cmdAdvResultsSpdSummary%1").arg(S));
     Place(t.cmdAdvResultsSpdSummary, 190, 244, 180, 30);
     t.cmdAdvResultsSpdSummary->setToolTip(kSpreadsheetTip);
-    SmallButtonFont(t.cmdAdvResultsDocSummary);
-    SmallButtonFont(t.cmdAdvResultsSpdSummary);
+    ZoS_General::SetSmallCaptionFont(t.cmdAdvResultsDocSummary);
+    ZoS_General::SetSmallCaptionFont(t.cmdAdvResultsSpdSummary);
 }
 
 void SinWindow::BuildTotalTab(QFrame *panel)
