@@ -63,6 +63,20 @@ bool FitsTheScreen(const QSize &size)
     return size.isValid() && size.width() <= 1280 && size.height() <= 1024;
 }
 
+// The program started, past period 1 set, and `typed` typed over the text of
+// the TOTAL tab's list `list` of the smoking window driven by `u`.
+Platform::ComboBox *TypeIntoTotalList(WindowUnderTest &u, const QString &list, const QString &typed)
+{
+    u.OpenSin(ShellFixture::StartProgram(), 0);
+    u.Click(u.window->cmdSetPeriodParamsPast);
+    u.ClickTab(2);
+    Platform::ComboBox *combo = u.Combo(list);
+    combo->setFocus(Qt::MouseFocusReason);
+    combo->lineEdit()->selectAll();
+    QTest::keyClicks(combo->lineEdit(), typed);
+    return combo;
+}
+
 } // namespace
 
 class TestMessageBoxes : public QObject {
@@ -83,17 +97,10 @@ private slots:
     void longTypedText()
     {
         QFETCH(QString, list);
-        SmokingWindow *smoking = ShellFixture::StartProgram();
         auto end = qScopeGuard([] { ShellFixture::EndProgram(); });
         WindowUnderTest u;
-        u.OpenSin(smoking, 0);
-        u.Click(u.window->cmdSetPeriodParamsPast);
-        u.ClickTab(2);
-        Platform::ComboBox *combo = u.Combo(list);
-        combo->setFocus(Qt::MouseFocusReason);
-        combo->lineEdit()->selectAll();
         const QString typed = QStringLiteral("1234567890").repeated(60);
-        QTest::keyClicks(combo->lineEdit(), typed);
+        Platform::ComboBox *combo = TypeIntoTotalList(u, list, typed);
         QCOMPARE(combo->Text(), typed);
         u.Click(u.window->cmdCumulativeFutureDateTot);
 
@@ -109,17 +116,10 @@ private slots:
     // box shows its lines as they are.
     void refusedFutureDateKeepsMonthsWhole()
     {
-        SmokingWindow *smoking = ShellFixture::StartProgram();
         auto end = qScopeGuard([] { ShellFixture::EndProgram(); });
         WindowUnderTest u;
-        u.OpenSin(smoking, 0);
-        u.Click(u.window->cmdSetPeriodParamsPast);
-        u.ClickTab(2);
-        Platform::ComboBox *combo = u.Combo(QStringLiteral("comCumulativeFutureDateTot"));
-        combo->setFocus(Qt::MouseFocusReason);
-        combo->lineEdit()->selectAll();
         const QString typed = QStringLiteral("The June after next, in the year 2171 or so");
-        QTest::keyClicks(combo->lineEdit(), typed);
+        Platform::ComboBox *combo = TypeIntoTotalList(u, QStringLiteral("comCumulativeFutureDateTot"), typed);
         const QString first = combo->List(0);
         const QString last = combo->List(combo->ListCount() - 1);
 
