@@ -12,7 +12,11 @@
 #include "../sins/SinWindowDriver.h"
 #include "ShellFixture.h"
 #include "engine/SinRegistry.h"
+#include "results/AdvResultsDoc.h"
+#include "results/AdvResultsSpd.h"
+#include "results/AdvResultsWindows.h"
 #include "results/CombinedResults.h"
+#include "shell/InfoWindow.h"
 
 using namespace SinWindowDriver;
 
@@ -98,6 +102,34 @@ void CheckText(QStringList &unreadable, const QString &state, QWidget *control, 
                           .arg(state, control->objectName(), text, colour.name(), ground.name())
                           .arg(ratio, 0, 'f', 2)
                           .arg(painted ? QString() : QStringLiteral(" (text not in its colour)"));
+}
+
+// Every enabled, visible text of a window: labels, buttons, options, check
+// boxes and text boxes. (Disabled texts keep the desktop's greyed-out look.)
+void CheckWindowTexts(QStringList &unreadable, const QString &state, QWidget *window)
+{
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (!w->isVisible() || !w->isEnabled())
+            continue;
+        QString text;
+        QColor colour;
+        if (auto *l = qobject_cast<QLabel *>(w)) {
+            text = l->text();
+            colour = l->palette().color(QPalette::WindowText);
+        } else if (auto *b = qobject_cast<QAbstractButton *>(w)) {
+            // Options and check boxes write in the window's text colour,
+            // push buttons in the button's.
+            text = b->text();
+            const bool label = qobject_cast<QRadioButton *>(b) || qobject_cast<QCheckBox *>(b);
+            colour = b->palette().color(label ? QPalette::WindowText : QPalette::ButtonText);
+        } else if (auto *e = qobject_cast<QLineEdit *>(w)) {
+            text = e->text();
+            colour = e->palette().color(QPalette::Text);
+        } else
+            continue;
+        if (!text.isEmpty())
+            CheckText(unreadable, state, w, text, colour);
+    }
 }
 
 // Pictures for the documentation when VEXMOOR_PICTURES names a folder.
@@ -209,9 +241,8 @@ private slots:
         QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(u'\n')));
     }
 
-    // Every text the user can act on in a sin window, on its three tabs with
-    // periods set: the green captions of set periods included. (Disabled
-    // texts keep the desktop's greyed-out look.)
+    // Every text of a sin window, on its three tabs with periods set: the
+    // green captions of set periods included.
     void sinWindowTexts_data()
     {
         QTest::addColumn<int>("sin");
@@ -227,31 +258,40 @@ private slots:
         QStringList unreadable;
         for (int tab = 0; tab < 3; ++tab) {
             ClickTab(tab);
-            for (QWidget *w : window->findChildren<QWidget *>()) {
-                if (!w->isVisible() || !w->isEnabled())
-                    continue;
-                QString text;
-                QColor colour;
-                if (auto *l = qobject_cast<QLabel *>(w)) {
-                    text = l->text();
-                    colour = l->palette().color(QPalette::WindowText);
-                } else if (auto *b = qobject_cast<QAbstractButton *>(w)) {
-                    // Options and check boxes write in the window's text
-                    // colour, push buttons in the button's.
-                    text = b->text();
-                    const bool label = qobject_cast<QRadioButton *>(b) || qobject_cast<QCheckBox *>(b);
-                    colour = b->palette().color(label ? QPalette::WindowText : QPalette::ButtonText);
-                } else if (auto *e = qobject_cast<QLineEdit *>(w)) {
-                    text = e->text();
-                    colour = e->palette().color(QPalette::Text);
-                } else
-                    continue;
-                if (!text.isEmpty())
-                    CheckText(unreadable, QStringLiteral("tab %1").arg(tab), w, text, colour);
-            }
+            CheckWindowTexts(unreadable, QStringLiteral("tab %1").arg(tab), window);
         }
         QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(u'\n')));
         QVERIFY(window->optTimePeriodPast[1]->text().contains(QStringLiteral("SET")));
+    }
+
+    // The other windows' texts: the switch window, the combined results with
+    // data, both results windows with a report, help and FAQ.
+    void otherWindowTexts()
+    {
+        SetPastAndFuturePeriods();
+        QStringList unreadable;
+        Click(smoking->cmdCombinedResults);
+        CheckWindowTexts(unreadable, QStringLiteral("combined results"), frmCombRes());
+        frmCombRes()->hide();
+        ClickTab(2);
+        Click(smoking->cmdAdvResultsDocSummaryTot);
+        QVERIFY(QTest::qWaitForWindowExposed(frmAdvResultsDoc()));
+        CheckWindowTexts(unreadable, QStringLiteral("document"), frmAdvResultsDoc());
+        Click(smoking->cmdAdvResultsSpdSummaryTot);
+        QVERIFY(QTest::qWaitForWindowExposed(frmAdvResultsSpd()));
+        CheckWindowTexts(unreadable, QStringLiteral("grid"), frmAdvResultsSpd());
+        DestroyAdvResultsWindows();
+        for (QAbstractButton *info : {smoking->cmdHelp, smoking->cmdFaq}) {
+            smoking->activateWindow();
+            Click(info);
+            QVERIFY(QTest::qWaitForWindowExposed(frmInfo()));
+            CheckWindowTexts(unreadable, info->text(), frmInfo());
+        }
+        smoking->activateWindow();
+        Click(smoking->cmdSwitchSins);
+        QVERIFY(QTest::qWaitForWindowExposed(frmSwitchSins()));
+        CheckWindowTexts(unreadable, QStringLiteral("switch window"), frmSwitchSins());
+        QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(u'\n')));
     }
 
     // In euro the figures keep their colours and grounds.
