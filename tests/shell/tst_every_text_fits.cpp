@@ -3,7 +3,7 @@
 // text box and list shows its text inside its own contents rectangle, by its
 // own font's metrics (wrapped where the control wraps), and nothing around it
 // cuts it off; the grid shows every cell and every column title whole. No
-// caption of a sin window is smaller than its on/off ribbons' 7 points.
+// caption of any window is smaller than the sin windows' on/off ribbons' 7 points.
 #include <QComboBox>
 #include <QHeaderView>
 #include <QStyleOption>
@@ -268,6 +268,9 @@ SmallestCaption SmallestCaptionOf(QWidget *window)
 
 const char *const kTabs[3] = {"PAST", "FUTURE", "TOTAL"};
 
+// The on/off ribbons' size: no caption of any window is smaller.
+constexpr qreal SmallestPoints = 7;
+
 } // namespace
 
 class TestEveryTextFits : public QObject, WindowUnderTest {
@@ -322,7 +325,6 @@ private slots:
     {
         QFETCH(int, sin);
         QFETCH(int, tab);
-        constexpr qreal SmallestPoints = 7;
         if (sin == 0) {
             VERIFY_ALL_FIT(smoking);   // as the program starts
             VERIFY_NO_CAPTION_BELOW(smoking, SmallestPoints);
@@ -351,12 +353,14 @@ private slots:
         Click(window->cmdAdvResultsDocSummaryTot);
         AdvResultsDocWindow *doc = frmAdvResultsDoc();
         VERIFY_ALL_FIT(doc);
+        VERIFY_NO_CAPTION_BELOW(doc, SmallestPoints);
         Click(doc->Opt_Doc);
         VERIFY_ALL_FIT(doc);
         Click(window->cmdAdvResultsSpdSummaryTot);
         AdvResultsSpdWindow *spd = frmAdvResultsSpd();
         QVERIFY(spd->fgdAdvResultsSpd->Rows() > 1);
         VERIFY_ALL_FIT(spd);
+        VERIFY_NO_CAPTION_BELOW(spd, SmallestPoints);
     }
 
     void combinedResults()
@@ -366,6 +370,7 @@ private slots:
         CombResWindow *combined = frmCombRes();
         QVERIFY(combined->isVisible());
         VERIFY_ALL_FIT(combined);
+        VERIFY_NO_CAPTION_BELOW(combined, SmallestPoints);
     }
 
     void switchWindow()
@@ -374,6 +379,7 @@ private slots:
         SwitchSinsWindow *w = frmSwitchSins();
         QVERIFY(w->isVisible());
         VERIFY_ALL_FIT(w);
+        VERIFY_NO_CAPTION_BELOW(w, SmallestPoints);
     }
 
     void informationWindow_data()
@@ -389,6 +395,7 @@ private slots:
         InfoWindow *w = frmInfo();
         QVERIFY(w->isVisible());
         VERIFY_ALL_FIT(w);
+        VERIFY_NO_CAPTION_BELOW(w, SmallestPoints);
     }
 };
 
