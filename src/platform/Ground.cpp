@@ -20,6 +20,9 @@ double Luminance(const QColor &c)
     return 0.2126 * Channel(rgb.red()) + 0.7152 * Channel(rgb.green()) + 0.0722 * Channel(rgb.blue());
 }
 
+// The dark ground under light-coloured texts.
+QColor DarkGround() { return QColor(38, 38, 38); }
+
 } // namespace
 
 double ContrastRatio(const QColor &a, const QColor &b)
@@ -28,8 +31,6 @@ double ContrastRatio(const QColor &a, const QColor &b)
     const double lb = Luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
-
-QColor DarkGround() { return QColor(38, 38, 38); }
 
 QColor GroundFor(const QColor &text, const QColor &usual)
 {
@@ -45,8 +46,11 @@ void GiveReadableGround(QWidget *control, const QColor &text)
     const bool band = ground != usual;
     if (!band && !control->autoFillBackground())
         return;
+    // Without the band the control's background role takes the colour it
+    // would have had from its window again.
+    const QPalette inherited = control->parentWidget() ? control->parentWidget()->palette() : QPalette();
     QPalette p = control->palette();
-    p.setColor(control->backgroundRole(), band ? ground : usual);
+    p.setColor(control->backgroundRole(), band ? ground : inherited.color(control->backgroundRole()));
     control->setPalette(p);
     control->setAutoFillBackground(band);
 }

@@ -16,9 +16,6 @@ double ContrastRatio(const QColor &a, const QColor &b);
 // The least contrast a text keeps against the ground painted behind it.
 constexpr double LeastTextContrast = 3.0;
 
-// The dark ground under light-coloured texts.
-QColor DarkGround();
-
 // `usual` when a text in `text` colour reads on it, else the dark ground.
 QColor GroundFor(const QColor &text, const QColor &usual);
 

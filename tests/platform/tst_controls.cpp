@@ -85,6 +85,8 @@ private slots:
         option.SetForeColor(first);
         option.SetForeColor(then);
         QCOMPARE(option.autoFillBackground(), band);
+        if (!band)   // a band taken away leaves the colour the window gives
+            QCOMPARE(option.palette().color(option.backgroundRole()), window.palette().color(option.backgroundRole()));
         const QColor ground = band ? option.palette().color(option.backgroundRole())
                                    : window.palette().color(QPalette::Window);
         QVERIFY(ContrastRatio(ColorFromValue(then), ground) >= LeastTextContrast);
