@@ -152,11 +152,9 @@ private slots:
     void reportsOnPaper()
     {
         QFETCH(int, sin);
-        SmokingWindow *smoking = ShellFixture::StartProgram();
+        SmokingWindow *smoking = nullptr;
+        QVERIFY(ShellFixture::StartProgramShown(smoking));
         window = smoking;
-        QVERIFY(QTest::qWaitForWindowExposed(smoking));
-        smoking->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(smoking));
         if (sin != 0)
             OpenSin(smoking, sin);
         SetPastAndFuturePeriods();

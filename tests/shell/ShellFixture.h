@@ -3,6 +3,7 @@
 // window loaded and shown as at program start, and everything gone again.
 #include <QCoreApplication>
 #include <QEvent>
+#include <QTest>
 
 #include "shared/SharedState.h"
 #include "shell/SinWindows.h"
@@ -18,6 +19,17 @@ inline SmokingWindow *StartProgram()
     w->Load();
     w->show();
     return w;
+}
+
+// The program started with its smoking window shown and active, as the user
+// finds it; false when the window is never shown or never gets active.
+inline bool StartProgramShown(SmokingWindow *&w)
+{
+    w = StartProgram();
+    if (!QTest::qWaitForWindowExposed(w))
+        return false;
+    w->activateWindow();
+    return QTest::qWaitForWindowActive(w);
 }
 
 // Lets the windows an Exit closed actually go.

@@ -298,11 +298,8 @@ private slots:
     void init()
     {
         g_messages.clear();
-        smoking = ShellFixture::StartProgram();
+        QVERIFY(ShellFixture::StartProgramShown(smoking));
         window = smoking;
-        QVERIFY(QTest::qWaitForWindowExposed(smoking));
-        smoking->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(smoking));
     }
     void cleanup()
     {

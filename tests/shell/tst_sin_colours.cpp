@@ -178,11 +178,8 @@ private slots:
     void initTestCase() { StartTestRun(IgnoreMessage); }
     void init()
     {
-        smoking = ShellFixture::StartProgram();
+        QVERIFY(ShellFixture::StartProgramShown(smoking));
         window = smoking;
-        QVERIFY(QTest::qWaitForWindowExposed(smoking));
-        smoking->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(smoking));
     }
     void cleanup() { ShellFixture::EndProgram(); }
 
